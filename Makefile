@@ -1,0 +1,36 @@
+# The two commands of the README: `make run` and `make test`. Both set up
+# everything they need and can be run again at any time.
+BUILD ?= build
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ifdef CI
+CMAKE_FLAGS += -DSAVORIA_WERROR=ON
+endif
+
+.PHONY: all deps configure build install-sample run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+# Registers the freshly built sample for the current user: data folder and discs.
+install-sample: build
+	@$(BUILD)/bin/varelo99-data install $(BUILD)/sample
+
+run: install-sample
+	@$(BUILD)/bin/varelo99
+
+test: install-sample
+	@cd $(BUILD) && ctest --output-on-failure --timeout 600
+
+bench: build
+	@scripts/run-benchmarks.sh $(BUILD)
+
+clean:
+	@rm -rf $(BUILD)

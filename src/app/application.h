@@ -1,0 +1,77 @@
+#pragma once
+// The viewer's state for the whole run and the start-up and shutdown that
+// bring it up and down.
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "app/cdlocator.h"
+#include "app/viewersettings.h"
+#include "platform/cddrives.h"
+#include "platform/registry.h"
+#include "platform/settingsstore.h"
+#include "store/categorytables.h"
+#include "store/documentstore.h"
+
+namespace app {
+
+class FormMain;
+class FormSplash;
+
+struct Folders {
+  std::string DataFolder;
+  std::string ProgramFolder;
+  std::string FavoritesFolder;
+};
+
+class Application : public QObject {
+  Q_OBJECT
+ public:
+  Application(platform::SettingsStore& settings, platform::Registry& registry,
+              const platform::CdDrives& drives);
+  ~Application() override;
+
+  // Brings the program up behind the splash window. False when it must end at
+  // once (disc refused, data files unreadable); the reason was shown to the user.
+  bool Main(const QStringList& arguments);
+
+  // Loads the start document of the "StartUpMode" setting into CurrentDocument.
+  void ShowStartPage();
+  // True and the media folders set when disc `cd` is found, possibly after
+  // asking the user to insert it.
+  bool RequireCD(int cd);
+
+  FormMain* MainWindow() const { return formMain_.get(); }
+  const Folders& folders() const { return folders_; }
+  const MediaFolders& mediaFolders() const { return media_; }
+  const ViewerSettings& settings() const { return settings_; }
+  const store::CategoryTables& categories() const { return categories_; }
+  const store::DocumentStore& documents() const { return documents_; }
+  bool StartingUp() const { return startingUp_; }
+
+  store::DocumentRecord CurrentDocument;
+
+ private:
+  bool OpenDataFiles();
+  void FitMainWindow();
+  void LoadBackground();
+  void Unload();
+  // Reads a document into CurrentDocument; on failure tells the user and keeps it.
+  bool LoadIntoCurrent(std::int32_t ident);
+
+  platform::SettingsStore& store_;
+  platform::Registry& registry_;
+  const platform::CdDrives& drives_;
+  std::unique_ptr<FormMain> formMain_;
+  std::unique_ptr<FormSplash> splash_;
+  Folders folders_;
+  MediaFolders media_;
+  ViewerSettings settings_;
+  store::DocumentStore documents_;
+  store::CategoryTables categories_;
+  bool startingUp_ = false;
+  int screenWidth_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Texts shown to the user, loaded by number (UTF-8). Numbers from 9000 on are
+// this edition's own messages for faults the original texts do not cover.
+#include <string_view>
+
+namespace common {
+
+inline constexpr int kStrTitle = 200;
+inline constexpr int kStrFilesNotOpened = 250;
+inline constexpr int kStrCd1Name = 720;
+inline constexpr int kStrCd2Name = 721;
+inline constexpr int kStrDocumentUnreadable = 9001;
+
+// An unknown number gives the empty text.
+std::string_view LoadResString(int number);
+
+}  // namespace common

@@ -1,0 +1,86 @@
+// varelo99-data: compiles, inspects and installs the encyclopedia's data files.
+#include <QCoreApplication>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/settings.h"
+#include "datatool/installcommand.h"
+#include "datatool/samplebuilder.h"
+#include "datatool/showcommand.h"
+#include "datatool/synthcommand.h"
+#include "platform/qt/inisettingsstore.h"
+#include "store/documentstore.h"
+#include "store/storeerror.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage :\n"
+    "  varelo99-data build SRC OUT\n"
+    "  varelo99-data show DATA --ident N | --position P\n"
+    "  varelo99-data install OUT\n"
+    "  varelo99-data synth N OUT\n";
+
+int Usage() {
+  std::cerr << kUsage;
+  return 64;
+}
+
+// A whole argument as a number; nothing else is accepted on the command line.
+std::optional<std::int32_t> Integer(const std::string& text) {
+  if (text.empty() || text.size() > 11 || common::PlainForm(common::ReadNumber(text)) != text)
+    return std::nullopt;
+  const auto value = common::ReadNumber(text);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+int Show(const std::vector<std::string>& args) {
+  if (args.size() != 4) return Usage();
+  const auto number = Integer(args[3]);
+  if (!number || (args[2] != "--ident" && args[2] != "--position")) return Usage();
+  store::DocumentStore documents(common::WithTrailingSeparator(args[1]));
+  const auto record = args[2] == "--ident" ? documents.LoadDocumentByIdent(*number)
+                                           : documents.ReadDocumentAt(*number);
+  datatool::PrintRecord(record, std::cout);
+  return 0;
+}
+
+int Run(const std::vector<std::string>& args, const std::filesystem::path& self) {
+  const std::string& command = args.empty() ? std::string() : args[0];
+  if (command == "build" && args.size() == 3) {
+    datatool::BuildEncyclopedia(args[1], args[2]);
+    return 0;
+  }
+  if (command == "show") return Show(args);
+  if (command == "install" && args.size() == 2) {
+    platform::qt::IniSettingsStore settings;
+    datatool::InstallEncyclopedia(args[1], self.parent_path() / "varelo99", settings);
+    return 0;
+  }
+  if (command == "synth" && args.size() == 3) {
+    const auto count = Integer(args[1]);
+    if (!count || *count < 1 || *count > 2000000) return Usage();
+    datatool::BuildSyntheticEncyclopedia(*count, args[2]);
+    return 0;
+  }
+  return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    return Run(args, std::filesystem::canonical("/proc/self/exe"));
+  } catch (const std::exception& e) {
+    std::cerr << "varelo99-data : " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A light reading of the article markup for the builder's checks: where the
+// tags are and which documents the links point to.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace datatool {
+
+struct MarkupLink {
+  std::string head;     // "ART", "BMP", ...
+  std::int32_t target;  // numeric prefix of the argument
+  std::string label;    // after the first "@"
+};
+
+struct MarkupScan {
+  std::vector<MarkupLink> links;
+  std::vector<std::string> faults;  // one text per malformed tag
+};
+
+// `body` is cp1252 markup.
+MarkupScan ScanMarkup(const std::string& body);
+
+}  // namespace datatool

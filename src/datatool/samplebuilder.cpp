@@ -1,0 +1,108 @@
+#include "datatool/samplebuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "datatool/backgrounds.h"
+#include "datatool/markupscan.h"
+#include "datatool/sortkey.h"
+#include "store/categorytables.h"
+
+namespace datatool {
+namespace {
+
+std::set<std::int32_t> CheckIdents(const std::vector<SourceDocument>& sources) {
+  std::map<std::int32_t, const SourceDocument*> seen;
+  for (const auto& s : sources) {
+    const auto [it, fresh] = seen.emplace(s.document.Ident, &s);
+    if (!fresh)
+      throw SourceError(s.file.string() + ": le numéro " + std::to_string(s.document.Ident) +
+                        " est déjà pris par " + it->second->file.string());
+  }
+  std::set<std::int32_t> idents;
+  for (const auto& [ident, source] : seen) idents.insert(ident);
+  return idents;
+}
+
+void CheckBodies(const std::vector<SourceDocument>& sources, const std::set<std::int32_t>& idents) {
+  for (const auto& s : sources) {
+    const MarkupScan scan = ScanMarkup(s.document.Body);
+    if (!scan.faults.empty()) throw SourceError(s.file.string() + ": " + scan.faults.front());
+    for (const auto& link : scan.links)
+      if (link.target > 0 && !idents.count(link.target))
+        throw SourceError(s.file.string() + ": le lien <" + link.head + ":" +
+                          std::to_string(link.target) + "@…> vise un document absent");
+    const auto background = s.document.BackgroundIdent;
+    if (background != 0 && !idents.count(background))
+      throw SourceError(s.file.string() + ": Background " + std::to_string(background) + " absent");
+  }
+}
+
+void CheckRequiredDocuments(const std::set<std::int32_t>& idents) {
+  std::vector<std::int32_t> required = FixedIdents();
+  store::CategoryTables tables;
+  store::FillCategoryTables(tables);
+  for (const auto& row : tables.SubDomains)
+    for (const auto& entry : row)
+      if (entry.Ident != 0) required.push_back(entry.Ident);
+  for (const auto ident : required)
+    if (!idents.count(ident))
+      throw SourceError("document obligatoire absent des sources : " + std::to_string(ident));
+}
+
+void WriteMarker(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) throw SourceError(file.string() + ": écriture impossible");
+}
+
+}  // namespace
+
+const std::vector<std::int32_t>& FixedIdents() {
+  static const std::vector<std::int32_t> kFixed = {60019, 74739, 74907, 74743, 48318, 48697, 75065};
+  return kFixed;
+}
+
+void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents) {
+  std::vector<std::pair<std::string, store::StoredDocument*>> keyed;
+  keyed.reserve(documents.size());
+  for (auto* d : documents) keyed.emplace_back(SortKey(d->Title), d);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->Ident < b.second->Ident;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    keyed[i].second->PrevIdent = i == 0 ? -1 : keyed[i - 1].second->Ident;
+    keyed[i].second->NextIdent = i + 1 == keyed.size() ? -1 : keyed[i + 1].second->Ident;
+  }
+}
+
+void WriteDiscImages(const std::filesystem::path& out) {
+  for (const char* folder : {"bmp", "wave", "3dm", "smallbmp", "inter"})
+    std::filesystem::create_directories(out / "cd1" / "media" / folder);
+  std::filesystem::create_directories(out / "cd2" / "media" / "avi");
+  WriteMarker(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
+  WriteMarker(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
+  WriteBackgrounds(out / "cd1" / "media" / "bmp");
+}
+
+void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out) {
+  std::vector<SourceDocument> documents = ReadSourceDocuments(sources / "documents");
+  const std::set<std::int32_t> idents = CheckIdents(documents);
+  CheckBodies(documents, idents);
+  CheckRequiredDocuments(idents);
+
+  std::vector<store::StoredDocument*> order;
+  for (auto& s : documents) order.push_back(&s.document);
+  LinkAlphabeticalChain(order);
+  std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->Ident < b->Ident; });
+
+  std::filesystem::create_directories(out / "data");
+  store::DocumentWriter writer((out / "data").string() + "/");
+  for (const auto* d : order) writer.Add(*d);
+  writer.Finish();
+  WriteDiscImages(out);
+}
+
+}  // namespace datatool

@@ -1,0 +1,23 @@
+#pragma once
+// Compiles the sample sources into the installation folder and the disc images.
+#include <filesystem>
+#include <vector>
+
+#include "datatool/sourcedocument.h"
+
+namespace datatool {
+
+// Idents that the viewer opens directly; the sources must define them all.
+const std::vector<std::int32_t>& FixedIdents();
+
+// Checks links, idents and the fixed documents, links the alphabetical chain
+// and writes OUT/data, OUT/cd1 and OUT/cd2. Throws SourceError or StoreError.
+void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out);
+
+// Sets PrevIdent/NextIdent of every document by title order (ties by ident).
+void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents);
+
+// Writes the two disc folders with their markers and empty media folders.
+void WriteDiscImages(const std::filesystem::path& out);
+
+}  // namespace datatool

@@ -1,0 +1,30 @@
+#pragma once
+// The readable source of one document: "Field: value" header lines, an empty
+// line, then the body in the article markup (one paragraph per line).
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "store/documentwriter.h"
+
+namespace datatool {
+
+// A fault in the sources, with the file and line it was found at.
+class SourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SourceDocument {
+  store::StoredDocument document;  // texts already in cp1252
+  std::filesystem::path file;
+};
+
+// Parses UTF-8 source text; throws SourceError naming `file`.
+SourceDocument ParseSourceDocument(const std::string& text, const std::filesystem::path& file);
+
+// Every "*.txt" below `folder`, in file-name order, parsed.
+std::vector<SourceDocument> ReadSourceDocuments(const std::filesystem::path& folder);
+
+}  // namespace datatool

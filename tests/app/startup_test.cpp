@@ -1,0 +1,146 @@
+// The viewer's start-up and shutdown against the built sample encyclopedia,
+// with settings, registry and drives held in memory.
+#include "app/application.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/forms/formcd.h"
+#include "app/forms/formmain.h"
+#include "common/registry.h"
+#include "common/settings.h"
+#include "platform/memorysettings.h"
+#include "support/tempfolder.h"
+
+namespace app {
+namespace {
+
+class ListedDrives : public platform::CdDrives {
+ public:
+  std::vector<std::string> Roots() const override { return roots; }
+  std::vector<std::string> roots;
+};
+
+// Runs `handle` on the first modal window that opens, so that dialogs answer
+// themselves instead of blocking the test.
+void WhenModalOpens(std::function<void(QWidget*)> handle) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      handle(modal);
+    }
+  });
+  timer->start(10);
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry.AddKey(std::string(common::kShellFoldersKey));
+    common::RegWriteValue(registry, common::kShellFoldersKey, "Favorites", favorites.path().string(),
+                          platform::RegType::String);
+    common::SaveSetting(settings, "InstallPath", std::string(SAMPLE_OUT) + "/data");
+    drives.roots = {std::string(SAMPLE_OUT) + "/cd2", std::string(SAMPLE_OUT) + "/cd1"};
+  }
+  bool Start(const QStringList& arguments = {"varelo99"}) { return application.Main(arguments); }
+  std::string Get(const char* name) const { return common::GetSetting(settings, name); }
+
+  testsupport::TempFolder favorites{"fav"};
+  platform::MemorySettingsStore settings;
+  platform::MemoryRegistry registry;
+  ListedDrives drives;
+  Application application{settings, registry, drives};
+};
+
+TEST_F(StartupTest, StartsOnTheWelcomePageAndSavesOnClose) {
+  ASSERT_TRUE(Start());
+  FormMain* main = application.MainWindow();
+  EXPECT_EQ(main->windowTitle(), "Savoria 1999");
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(application.StartingUp());
+  EXPECT_EQ(application.CurrentDocument.Ident, 60019);
+  EXPECT_EQ(application.folders().DataFolder, std::string(SAMPLE_OUT) + "/data/");
+  EXPECT_EQ(application.folders().FavoritesFolder, favorites.slash() + "Savoria/");
+  EXPECT_EQ(application.mediaFolders().BitmapFolder, std::string(SAMPLE_OUT) + "/cd1/media/bmp/");
+  EXPECT_FALSE(main->Background().isNull());
+  for (const QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "FormSplash");
+  EXPECT_NE(application.categories().Domain(5).Name.find("Politique"), std::string::npos);
+
+  main->close();
+  EXPECT_EQ(Get("LastIdent"), " 60019");
+  EXPECT_EQ(Get("FontSize"), " 12");
+  EXPECT_EQ(Get("AutoExpand"), "-1");
+}
+
+TEST_F(StartupTest, NoStartLeavesTheWindowEmpty) {
+  ASSERT_TRUE(Start({"varelo99", "/tmp/x.dbl", "-NoStart"}));
+  EXPECT_EQ(application.CurrentDocument.DocType, 0);
+  application.MainWindow()->close();
+  EXPECT_EQ(Get("LastIdent"), " 0");
+}
+
+TEST_F(StartupTest, StartModeThreeReopensTheLastDocument) {
+  common::SaveSetting(settings, "StartUpMode", " 3");
+  common::SaveSetting(settings, "LastIdent", " 1007");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(application.CurrentDocument.Ident, 1007);
+}
+
+TEST_F(StartupTest, AnUnreadableStartDocumentIsReportedAndNothingIsShown) {
+  common::SaveSetting(settings, "StartUpMode", " 3");
+  common::SaveSetting(settings, "LastIdent", " 999999");
+  QString message;
+  WhenModalOpens([&](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    box->close();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(message.startsWith("Ce document n'a pas pu être lu.")) << message.toStdString();
+  EXPECT_EQ(application.CurrentDocument.DocType, 0);
+}
+
+TEST_F(StartupTest, UnopenableDataFilesEndTheProgramWithMessage250) {
+  testsupport::TempFolder empty("empty");
+  common::SaveSetting(settings, "InstallPath", empty.path().string());
+  QString message;
+  WhenModalOpens([&](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    box->close();
+  });
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(message.startsWith("Les fichiers de Savoria 1999 n'ont pas pu être ouverts.")) << message.toStdString();
+}
+
+TEST_F(StartupTest, RefusingTheDiscEndsTheProgramBeforeTheSplash) {
+  drives.roots = {std::string(SAMPLE_OUT) + "/cd2"};
+  QString disc;
+  WhenModalOpens([&](QWidget* dialog) {
+    disc = dialog->findChild<QLabel*>("CD")->text();
+    dialog->findChild<QPushButton*>("btnRetry")->click();  // still missing: stays open
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->findChild<QPushButton*>("btnCancel")->click();
+  });
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(disc, "Savoria 1999 - CD N°1");
+  EXPECT_EQ(application.MainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, RetryFindsTheDiscOnceInserted) {
+  drives.roots = {};
+  WhenModalOpens([&](QWidget* dialog) {
+    drives.roots = {std::string(SAMPLE_OUT) + "/cd1"};
+    dialog->findChild<QPushButton*>("btnRetry")->click();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(application.CurrentDocument.Ident, 60019);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "common/stringtable.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+TEST(StringTable, TextsStandAsWritten) {
+  EXPECT_EQ(LoadResString(200), "Savoria 1999");
+  EXPECT_EQ(LoadResString(720), "Savoria 1999 - CD N°1");
+  EXPECT_EQ(LoadResString(721), "Vidéothèque - CD N°2");
+  const std::string_view files = LoadResString(250);
+  const auto gap = files.find("\n\n");
+  ASSERT_NE(gap, std::string_view::npos);
+  EXPECT_TRUE(files.substr(0, gap).starts_with("Les fichiers de Savoria 1999 n'ont pas pu être ouverts."));
+  EXPECT_TRUE(files.substr(0, gap).ends_with("mode compatibilité MS-DOS."));
+  EXPECT_TRUE(files.substr(gap + 2).starts_with("Nettoyez le CD-ROM, ou installez un driver 32 bits."));
+  EXPECT_TRUE(files.ends_with("installez Savoria 1999 en mode \"normal\"."));
+  EXPECT_EQ(LoadResString(4), "");
+}
+
+}  // namespace
+}  // namespace common

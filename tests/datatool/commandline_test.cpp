@@ -1,0 +1,71 @@
+// The data tool as a user runs it: arguments in, text and exit status out.
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/tempfolder.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result RunTool(const std::string& arguments) {
+  const std::string command = std::string(DATATOOL) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const std::string kData = std::string(SAMPLE_OUT) + "/data";
+
+TEST(DataToolShow, PrintsTheStartDocument) {
+  const Result r = RunTool("show " + kData + " --ident 60019");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.rfind("Title: Bienvenue\nIdent: 60019\nDocType: 1\n", 0), 0u) << r.out;
+  for (const char* field : {"\nPrevIdent: ", "\nNextIdent: ", "\nPosition: ", "\nMediaName: ", "\nSource: ", "\nBody:\n"})
+    EXPECT_NE(r.out.find(field), std::string::npos) << field;
+}
+
+TEST(DataToolShow, ByPositionGivesTheSameRecord) {
+  const Result byIdent = RunTool("show " + kData + " --ident 60019");
+  const auto at = byIdent.out.find("Position: ") + 10;
+  const std::string position = byIdent.out.substr(at, byIdent.out.find('\n', at) - at);
+  EXPECT_EQ(RunTool("show " + kData + " --position " + position).out, byIdent.out);
+}
+
+TEST(DataToolShow, UnreadableRecordsExitOneWithAMessage) {
+  for (const char* args : {" --ident 999999", " --ident 17", " --position 0", " --position 2000000000"}) {
+    const Result r = RunTool("show " + kData + args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.out.rfind("varelo99-data : ", 0), 0u) << r.out;
+  }
+  EXPECT_EQ(RunTool("show /nonexistent --ident 1").status, 1);
+  EXPECT_NE(RunTool("show " + kData + " --ident 12abc").status, 0);
+  EXPECT_NE(RunTool("frobnicate").status, 0);
+}
+
+TEST(DataToolBuild, IsDeterministic) {
+  testsupport::TempFolder a("a"), b("b");
+  ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + a.path().string()).status, 0);
+  ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + b.path().string()).status, 0);
+  for (const char* file : {"data/varelo99.qdb", "data/varelo99.iqv", "cd1/media/bmp/back800.bmp"})
+    EXPECT_EQ(testsupport::ReadFile(a.path() / file), testsupport::ReadFile(b.path() / file)) << file;
+}
+
+TEST(DataToolSynth, WritesAReadableEncyclopedia) {
+  testsupport::TempFolder out("synth");
+  ASSERT_EQ(RunTool("synth 500 " + out.path().string()).status, 0);
+  const Result r = RunTool("show " + out.path().string() + "/data --ident 500");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Ident: 500\n"), std::string::npos);
+}
+
+}  // namespace
