@@ -25,6 +25,7 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& app) {
   const QString folder =
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app;
   QDir().mkpath(folder);
+  QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner);
   const QString path = folder + '/' + app + ".ini";
   CreatePrivateFile(path);
   auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
