@@ -24,7 +24,17 @@ QString ResString(int number) { return QString::fromUtf8(common::LoadResString(n
 
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
-    : store_(settings), registry_(registry), drives_(drives) {}
+    : store_(settings), registry_(registry), drives_(drives), dispatcher_(Hooks()) {}
+
+DispatchHooks Application::Hooks() {
+  DispatchHooks hooks;
+  hooks.setBusy = [](bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  };
+  hooks.requireCd = [this](int cd) { return RequireCD(cd); };
+  return hooks;
+}
 
 Application::~Application() = default;
 
@@ -64,7 +74,7 @@ bool Application::Main(const QStringList& arguments) {
   store::FillCategoryTables(categories_);
   FitMainWindow();
   splash_->SetProgress(8);
-  CurrentDocument.DocType = store::kNoDocument;
+  dispatcher_.CurrentDocument.DocType = store::kNoDocument;
   splash_->SetProgress(9);
   LoadBackground();
   splash_->SetProgress(10);
@@ -109,12 +119,13 @@ void Application::LoadBackground() {
 void Application::ShowStartPage() {
   const auto ident = StartPageIdent(settings_.StartUpMode,
                                     static_cast<std::int32_t>(common::ReadNumber(common::GetSetting(store_, "LastIdent"))));
-  if (ident) LoadIntoCurrent(*ident);
+  if (ident && !LoadIntoCurrent(*ident)) return;
+  dispatcher_.ShowDocument();
 }
 
 bool Application::LoadIntoCurrent(std::int32_t ident) {
   try {
-    CurrentDocument = documents_.LoadDocumentByIdent(ident);
+    dispatcher_.CurrentDocument = documents_.LoadDocumentByIdent(ident);
     return true;
   } catch (const store::StoreError&) {
     QMessageBox::warning(formMain_.get(), ResString(common::kStrTitle),
@@ -124,7 +135,7 @@ bool Application::LoadIntoCurrent(std::int32_t ident) {
 }
 
 void Application::Unload() {
-  SaveSettings(store_, settings_, CurrentDocument.Ident);
+  SaveSettings(store_, settings_, dispatcher_.CurrentDocument.Ident);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cdlocator.h"
+#include "app/dispatcher.h"
 #include "app/viewersettings.h"
 #include "platform/cddrives.h"
 #include "platform/registry.h"
@@ -36,7 +37,7 @@ class Application : public QObject {
   // once (disc refused, data files unreadable); the reason was shown to the user.
   bool Main(const QStringList& arguments);
 
-  // Loads the start document of the "StartUpMode" setting into CurrentDocument.
+  // Shows the start document of the "StartUpMode" setting.
   void ShowStartPage();
   // True and the media folders set when disc `cd` is found, possibly after
   // asking the user to insert it.
@@ -49,8 +50,7 @@ class Application : public QObject {
   const store::CategoryTables& categories() const { return categories_; }
   const store::DocumentStore& documents() const { return documents_; }
   bool StartingUp() const { return startingUp_; }
-
-  store::DocumentRecord CurrentDocument;
+  Dispatcher& dispatcher() { return dispatcher_; }
 
  private:
   bool OpenDataFiles();
@@ -59,6 +59,7 @@ class Application : public QObject {
   void Unload();
   // Reads a document into CurrentDocument; on failure tells the user and keeps it.
   bool LoadIntoCurrent(std::int32_t ident);
+  DispatchHooks Hooks();
 
   platform::SettingsStore& store_;
   platform::Registry& registry_;
@@ -70,6 +71,7 @@ class Application : public QObject {
   ViewerSettings settings_;
   store::DocumentStore documents_;
   store::CategoryTables categories_;
+  Dispatcher dispatcher_;
   bool startingUp_ = false;
   int screenWidth_ = 0;
 };

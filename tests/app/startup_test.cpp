@@ -65,7 +65,7 @@ TEST_F(StartupTest, StartsOnTheWelcomePageAndSavesOnClose) {
   EXPECT_EQ(main->windowTitle(), "Savoria 1999");
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(application.StartingUp());
-  EXPECT_EQ(application.CurrentDocument.Ident, 60019);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 60019);
   EXPECT_EQ(application.folders().DataFolder, std::string(SAMPLE_OUT) + "/data/");
   EXPECT_EQ(application.folders().FavoritesFolder, favorites.slash() + "Savoria/");
   EXPECT_EQ(application.mediaFolders().BitmapFolder, std::string(SAMPLE_OUT) + "/cd1/media/bmp/");
@@ -81,7 +81,7 @@ TEST_F(StartupTest, StartsOnTheWelcomePageAndSavesOnClose) {
 
 TEST_F(StartupTest, NoStartLeavesTheWindowEmpty) {
   ASSERT_TRUE(Start({"varelo99", "/tmp/x.dbl", "-NoStart"}));
-  EXPECT_EQ(application.CurrentDocument.DocType, 0);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.DocType, 0);
   application.MainWindow()->close();
   EXPECT_EQ(Get("LastIdent"), " 0");
 }
@@ -90,7 +90,7 @@ TEST_F(StartupTest, StartModeThreeReopensTheLastDocument) {
   common::SaveSetting(settings, "StartUpMode", " 3");
   common::SaveSetting(settings, "LastIdent", " 1007");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(application.CurrentDocument.Ident, 1007);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 1007);
 }
 
 TEST_F(StartupTest, AnUnreadableStartDocumentIsReportedAndNothingIsShown) {
@@ -103,7 +103,7 @@ TEST_F(StartupTest, AnUnreadableStartDocumentIsReportedAndNothingIsShown) {
   });
   ASSERT_TRUE(Start());
   EXPECT_TRUE(message.startsWith("Ce document n'a pas pu être lu.")) << message.toStdString();
-  EXPECT_EQ(application.CurrentDocument.DocType, 0);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.DocType, 0);
 }
 
 TEST_F(StartupTest, UnopenableDataFilesEndTheProgramWithMessage250) {
@@ -139,7 +139,7 @@ TEST_F(StartupTest, RetryFindsTheDiscOnceInserted) {
     dialog->findChild<QPushButton*>("btnRetry")->click();
   });
   ASSERT_TRUE(Start());
-  EXPECT_EQ(application.CurrentDocument.Ident, 60019);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 60019);
 }
 
 }  // namespace
