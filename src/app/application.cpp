@@ -1,14 +1,22 @@
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeWidget>
 
+#include "app/contexthelp.h"
 #include "app/favoritesfolder.h"
 #include "app/forms/formcd.h"
+#include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/forms/formsplash.h"
+#include "app/forms/imagelists.h"
+#include "app/forms/sidebarwidget.h"
+#include "app/forms/toolkitpanel.h"
+#include "app/treefill.h"
 #include "app/startupchoices.h"
 #include "common/numbers.h"
 #include "common/settings.h"
@@ -33,6 +41,10 @@ DispatchHooks Application::Hooks() {
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
   hooks.requireCd = [this](int cd) { return RequireCD(cd); };
+  hooks.buildSidebar = [this] {
+    formMain_->Sidebar()->Build(folders_.DataFolder, dispatcher_.CurrentDocument, categories_);
+    formMain_->repaint();
+  };
   return hooks;
 }
 
@@ -61,16 +73,20 @@ bool Application::Main(const QStringList& arguments) {
   splash_->SetProgress(1);
 
   formMain_ = std::make_unique<FormMain>();
+  formMain_->Sidebar()->LoadLogo(folders_.DataFolder);
   formMain_->setWindowTitle(ResString(common::kStrTitle));
-  connect(formMain_.get(), &FormMain::Unloading, this, &Application::Unload);
+  WireMainWindow();
   if (!OpenDataFiles()) return false;
-  splash_->SetProgress(2);
-  splash_->SetProgress(3);
-  splash_->SetProgress(4);
   settings_ = LoadSettings(store_);
+  formMain_->SetAutoExpand(settings_.AutoExpand);
+  SetFontSize(settings_.FontSize);
   splash_->SetProgress(5);
   splash_->SetProgress(6);
   splash_->SetProgress(7);
+  formMain_->ToolKit()->Tree()->setCurrentItem(formMain_->ToolKit()->Tree()->topLevelItem(0));
+  QTreeWidget* media = formMain_->ToolKit()->MediaTree();
+  media->setCurrentItem(media->topLevelItem(0));
+  searchTool_.MediaFilterName = media->topLevelItem(0) ? media->topLevelItem(0)->text(0).toStdString() : "";
   store::FillCategoryTables(categories_);
   FitMainWindow();
   splash_->SetProgress(8);
@@ -90,6 +106,8 @@ bool Application::Main(const QStringList& arguments) {
 bool Application::OpenDataFiles() {
   try {
     documents_ = store::DocumentStore(folders_.DataFolder);
+    splash_->SetProgress(2);
+    FillTrees();
     return true;
   } catch (const store::StoreError&) {
     splash_.reset();
@@ -97,6 +115,16 @@ bool Application::OpenDataFiles() {
     QMessageBox::information(nullptr, ResString(common::kStrTitle), ResString(common::kStrFilesNotOpened));
     return false;
   }
+}
+
+void Application::FillTrees() {
+  const QList<QIcon> icons = images::OutlineImages();
+  searchTool_.MediaTreeTable = store::ReadTreeFile(folders_.DataFolder, "media99");
+  FillTree(*formMain_->ToolKit()->MediaTree(), searchTool_.MediaTreeTable, icons);
+  splash_->SetProgress(3);
+  searchTool_.ThemeTree = store::ReadTreeFile(folders_.DataFolder, "varelo99");
+  FillTree(*formMain_->ToolKit()->Tree(), searchTool_.ThemeTree, icons);
+  splash_->SetProgress(4);
 }
 
 void Application::FitMainWindow() {
@@ -121,6 +149,100 @@ void Application::ShowStartPage() {
                                     static_cast<std::int32_t>(common::ReadNumber(common::GetSetting(store_, "LastIdent"))));
   if (ident && !LoadIntoCurrent(*ident)) return;
   dispatcher_.ShowDocument();
+  formMain_->ClearStatus();
+}
+
+void Application::WireMainWindow() {
+  FormMain* main = formMain_.get();
+  connect(main, &FormMain::Unloading, this, &Application::Unload);
+  connect(main, &FormMain::Relaid, this, &Application::FollowLayout);
+  connect(main->MenuItem("menuViewHome"), &QAction::triggered, this, [this] {
+    if (settings_.StartUpMode >= 0 && settings_.StartUpMode <= 2) ShowStartPage();
+    else ShowIdent(kWelcomeIdent);
+  });
+  for (const auto& [item, ident] : {std::pair{"menuViewAtlas", 48318}, std::pair{"menuView3D", 48697},
+                                    std::pair{"menuViewTours", 74907}, std::pair{"menuViewActivities", 75065},
+                                    std::pair{"menuViewTimelines", 74743}})
+    connect(main->MenuItem(item), &QAction::triggered, this, [this, ident = ident] { ShowIdent(ident); });
+  for (const char* item : {"menuFontSmall", "menuFontMedium", "menuFontLarge"}) {
+    QAction* action = main->MenuItem(item);
+    connect(action, &QAction::triggered, this, [this, action] {
+      SetFontSize(action->data().toInt());
+      dispatcher_.ShowDocument();
+    });
+  }
+  connect(main->ToolKit(), &ToolKitPanel::TabClicked, this, &Application::ShowTab);
+  connect(main->Sidebar(), &SidebarWidget::ActionClicked, this, &Application::SidebarAction);
+  connect(main->MenuItem("menuHelpIndex"), &QAction::triggered, this, [this] { Help().ShowContents(); });
+  connect(main->MenuItem("menuHelpUsage"), &QAction::triggered, this, [this] { Help().ShowHelpOnHelp(); });
+}
+
+FormHelp& Application::Help() {
+  if (!help_) help_ = std::make_unique<FormHelp>(formMain_.get());
+  return *help_;
+}
+
+void Application::SidebarAction(int action) {
+  FormMain& main = *formMain_;
+  switch (action) {
+    case kSidebarSearchTool:
+      if (main.IsSearchToolOpen()) {
+        main.PlayUiSound(kUiSoundSearchTool);
+        main.CloseSearchTool();
+      } else {
+        main.OpenSearchTool();
+      }
+      break;
+    case kSidebarStartPage:
+      main.PlayUiSound(kUiSoundClick);
+      ShowStartPage();
+      break;
+    case kSidebarHelp:
+      main.PlayUiSound(kUiSoundClick);
+      if (const int topic = ContextTopic(main.IsSearchToolOpen(), main.ToolKit()->CurrentTab(),
+                                         dispatcher_.CurrentDocument.DocType))
+        Help().ShowTopic(topic);
+      break;
+    default:  // stepping, see-also and favourites answer once they exist
+      break;
+  }
+}
+
+void Application::ShowIdent(std::int32_t ident) {
+  if (LoadIntoCurrent(ident)) dispatcher_.ShowDocument();
+}
+
+void Application::SetFontSize(int size) {
+  settings_.FontSize = size;
+  for (const char* item : {"menuFontSmall", "menuFontMedium", "menuFontLarge"}) {
+    QAction* action = formMain_->MenuItem(item);
+    action->setChecked(action->data().toInt() == size);
+  }
+}
+
+void Application::ShowTab(int tab) {
+  formMain_->ToolKit()->ShowTab(tab);
+  if (tab < 4) return;
+  formMain_->SetStatusPanel(1, ResString(common::kStrHistoryTab + tab - 4));
+  if (tab == 4) {
+    formMain_->SetStatusPanel(2, "");
+    formMain_->SetStatusPanel(3, "");
+  }
+}
+
+void Application::FollowLayout() {
+  // Hyperpages and quiz screens are built for one size: they start over.
+  const int type = dispatcher_.CurrentDocument.DocType;
+  QWidget* container = formMain_->Surface()->findChild<QWidget*>("Container");
+  if ((type == store::kItinerary || type == store::kActivity) && container->isVisible()) {
+    formMain_->Surface()->findChild<QWidget*>("HyperOut")->hide();
+    container->hide();
+    dispatcher_.ShowDocument();
+  } else if (type >= 100 && type <= 105) {
+    dispatcher_.ShowDocument();
+  } else {
+    dispatcher_.RefreshDocumentView();
+  }
 }
 
 bool Application::LoadIntoCurrent(std::int32_t ident) {

@@ -12,11 +12,13 @@
 #include "platform/cddrives.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
+#include "search/searchtoolstate.h"
 #include "store/categorytables.h"
 #include "store/documentstore.h"
 
 namespace app {
 
+class FormHelp;
 class FormMain;
 class FormSplash;
 
@@ -50,28 +52,39 @@ class Application : public QObject {
   const store::CategoryTables& categories() const { return categories_; }
   const store::DocumentStore& documents() const { return documents_; }
   bool StartingUp() const { return startingUp_; }
+  const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
 
  private:
   bool OpenDataFiles();
+  void FillTrees();
   void FitMainWindow();
   void LoadBackground();
   void Unload();
   // Reads a document into CurrentDocument; on failure tells the user and keeps it.
   bool LoadIntoCurrent(std::int32_t ident);
   DispatchHooks Hooks();
+  void WireMainWindow();
+  void ShowIdent(std::int32_t ident);
+  void SetFontSize(int size);
+  void ShowTab(int tab);
+  void FollowLayout();
+  void SidebarAction(int action);
+  FormHelp& Help();
 
   platform::SettingsStore& store_;
   platform::Registry& registry_;
   const platform::CdDrives& drives_;
   std::unique_ptr<FormMain> formMain_;
   std::unique_ptr<FormSplash> splash_;
+  std::unique_ptr<FormHelp> help_;
   Folders folders_;
   MediaFolders media_;
   ViewerSettings settings_;
   store::DocumentStore documents_;
   store::CategoryTables categories_;
   Dispatcher dispatcher_;
+  search::SearchToolState searchTool_;
   bool startingUp_ = false;
   int screenWidth_ = 0;
 };

@@ -7,6 +7,8 @@ namespace common {
 
 inline constexpr int kStrTitle = 200;
 inline constexpr int kStrFilesNotOpened = 250;
+inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
+inline constexpr int kStrHistoryTab = 292;         // 292..294: status of tabs 4..6
 inline constexpr int kStrCd1Name = 720;
 inline constexpr int kStrCd2Name = 721;
 inline constexpr int kStrDocumentUnreadable = 9001;

@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "common/settings.h"
+#include "datatool/helpbuilder.h"
 #include "datatool/installcommand.h"
 #include "datatool/samplebuilder.h"
 #include "datatool/showcommand.h"
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
     "  varelo99-data build SRC OUT\n"
     "  varelo99-data show DATA --ident N | --position P\n"
     "  varelo99-data install OUT\n"
-    "  varelo99-data synth N OUT\n";
+    "  varelo99-data synth N OUT\n"
+    "  varelo99-data help SRC FILE\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -61,6 +63,10 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
     datatool::InstallEncyclopedia(args[1], self.parent_path() / "varelo99", settings);
+    return 0;
+  }
+  if (command == "help" && args.size() == 3) {
+    datatool::BuildHelpFile(args[1], args[2]);
     return 0;
   }
   if (command == "synth" && args.size() == 3) {

@@ -8,6 +8,8 @@
 #include "datatool/backgrounds.h"
 #include "datatool/markupscan.h"
 #include "datatool/sortkey.h"
+#include "datatool/themepictures.h"
+#include "datatool/treesource.h"
 #include "store/categorytables.h"
 
 namespace datatool {
@@ -85,6 +87,7 @@ void WriteDiscImages(const std::filesystem::path& out) {
   WriteMarker(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
   WriteMarker(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
   WriteBackgrounds(out / "cd1" / "media" / "bmp");
+  WriteThemePictures(out / "data");
 }
 
 void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out) {
@@ -92,6 +95,8 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const std::set<std::int32_t> idents = CheckIdents(documents);
   CheckBodies(documents, idents);
   CheckRequiredDocuments(idents);
+  const auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
+  const auto media = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
   std::vector<store::StoredDocument*> order;
   for (auto& s : documents) order.push_back(&s.document);
@@ -102,6 +107,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   store::DocumentWriter writer((out / "data").string() + "/");
   for (const auto* d : order) writer.Add(*d);
   writer.Finish();
+  WriteTreeFiles(out / "data", themes, media);
   WriteDiscImages(out);
 }
 

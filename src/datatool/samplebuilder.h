@@ -10,8 +10,9 @@ namespace datatool {
 // Idents that the viewer opens directly; the sources must define them all.
 const std::vector<std::int32_t>& FixedIdents();
 
-// Checks links, idents and the fixed documents, links the alphabetical chain
-// and writes OUT/data, OUT/cd1 and OUT/cd2. Throws SourceError or StoreError.
+// Checks links, idents and the fixed documents, links the alphabetical chain,
+// reads the trees of SRC/trees and writes OUT/data, OUT/cd1 and OUT/cd2.
+// Throws SourceError or StoreError.
 void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out);
 
 // Sets PrevIdent/NextIdent of every document by title order (ties by ident).

@@ -8,6 +8,7 @@
 
 #include "common/cp1252.h"
 #include "datatool/samplebuilder.h"
+#include "datatool/treesource.h"
 
 namespace datatool {
 namespace {
@@ -73,6 +74,7 @@ void BuildSyntheticEncyclopedia(std::int32_t count, const std::filesystem::path&
   store::DocumentWriter writer((out / "data").string() + "/");
   for (const auto& d : documents) writer.Add(d);
   writer.Finish();
+  WriteTreeFiles(out / "data", DefaultThemeTree(), DefaultMediaTree());
   WriteDiscImages(out);
 }
 

@@ -1,15 +1,33 @@
 #include "app/forms/formmain.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "app/forms/mainmenu.h"
+#include "app/forms/sidebarwidget.h"
+#include "app/forms/toolkitpanel.h"
+#include "app/forms/viewcontrols.h"
 
 namespace app {
 namespace {
+
+// The search tool opens when the pointer comes this close to the left edge.
+constexpr int kAutoExpandZone = 100;
 
 class BackgroundView : public QWidget {
  public:
   BackgroundView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
     setObjectName("Background");
+    setMouseTracking(true);
   }
 
  protected:
@@ -27,13 +45,118 @@ class BackgroundView : public QWidget {
 
 FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("FormMain");
+  // Smaller than this the search tool and the sidebar would overlap.
   setMinimumSize(640, 480);
-  setCentralWidget(new BackgroundView(background_, this));
+  auto* surface = new BackgroundView(background_, this);
+  setCentralWidget(surface);
+  surface->installEventFilter(this);
+  BuildMainMenu(*menuBar());
+  CreateViewControls(*surface);
+  sidebar_ = new SidebarWidget(surface);
+  toolKit_ = new ToolKitPanel(surface);
+  toolKit_->move(-Px(kToolKitWidth), 0);
+  BuildStatusBar();
+  connect(toolKit_, &ToolKitPanel::CloseClicked, this, [this] {
+    PlayUiSound(kUiSoundSearchTool);
+    CloseSearchTool();
+  });
+  connect(MenuItem("menuDateiSuch"), &QAction::triggered, this, &FormMain::ToggleSearchTool);
+  connect(MenuItem("menuDateiQuit"), &QAction::triggered, this, &FormMain::close);
+  auto* outline = surface->findChild<QTreeWidget*>("Outline");
+  connect(outline, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { OutlineClicked(item->data(0, Qt::UserRole).toInt()); });
 }
+
+void FormMain::BuildStatusBar() {
+  statusBar()->setObjectName("StatusBar");
+  for (int i = 0; i < 3; ++i) {
+    panels_[i] = new QLabel(statusBar());
+    panels_[i]->setObjectName(QString("Panel%1").arg(i + 1));
+    panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addWidget(panels_[i], i == 2 ? 0 : 1);
+  }
+  panels_[2]->setMinimumWidth(120);
+}
+
+QAction* FormMain::MenuItem(const char* name) const { return menuBar()->findChild<QAction*>(name); }
 
 void FormMain::SetBackground(QImage picture) {
   background_ = std::move(picture);
   centralWidget()->update();
+}
+
+bool FormMain::IsSearchToolOpen() const { return toolKit_->x() == 0; }
+
+void FormMain::OpenSearchTool() {
+  if (IsSearchToolOpen()) return;
+  PlayUiSound(kUiSoundSearchTool);
+  toolKit_->raise();
+  toolKit_->move(0, 0);
+  if (toolKit_->SuchMich()->isVisible()) toolKit_->SuchMich()->setFocus();
+}
+
+void FormMain::CloseSearchTool() {
+  if (!IsSearchToolOpen()) return;
+  toolKit_->move(-toolKit_->width(), 0);
+  update();
+}
+
+void FormMain::ToggleSearchTool() {
+  // Only the opening is heard: closing from the menu is silent.
+  if (IsSearchToolOpen()) CloseSearchTool();
+  else OpenSearchTool();
+}
+
+void FormMain::ShowStatus(const QString& text) {
+  statusBar()->showMessage(text);
+  statusBar()->repaint();
+}
+
+void FormMain::ClearStatus() { statusBar()->clearMessage(); }
+
+void FormMain::SetStatusPanel(int n, const QString& text) { panels_[n - 1]->setText(text); }
+
+QString FormMain::StatusPanel(int n) const { return panels_[n - 1]->text(); }
+
+void FormMain::PlayUiSound(int sound) const {
+  if (playUiSound_) playUiSound_(sound);
+}
+
+void FormMain::OutlineClicked(int headingTop) {
+  PlayUiSound(kUiSoundClick);
+  auto* scroll = centralWidget()->findChild<QScrollBar*>("Scroll");
+  scroll->setValue(std::min(static_cast<int>(std::lround(headingTop / 30.0)), scroll->maximum()));
+}
+
+void FormMain::ApplyLayout() {
+  if (isMinimized()) return;
+  QWidget* surface = centralWidget();
+  LayoutInput in;
+  in.statusBarHeight = statusBar()->height() * kTwipsPerPixel;
+  in.innerWidth = surface->width() * kTwipsPerPixel;
+  in.innerHeight = surface->height() * kTwipsPerPixel + in.statusBarHeight;
+  in.suchMichHeight = toolKit_->SuchMich()->sizeHint().height() * kTwipsPerPixel;
+  in.listRowTextHeight = QFontMetrics(toolKit_->font()).height() * kTwipsPerPixel;
+  in.listBorder = 2 * toolKit_->findChild<QFrame*>("Liste")->frameWidth() * kTwipsPerPixel;
+  if (auto* tour = toolKit_->findChild<QLabel*>("ChannelCont"); tour && !tour->pixmap().isNull())
+    in.channelContHeight = tour->pixmap().height() * kTwipsPerPixel;
+  layout_ = ComputeMainLayout(in);
+  const Box& b = layout_.sidebar;
+  sidebar_->setGeometry(Px(b.left), Px(b.top), Px(b.width), Px(b.height));
+  toolKit_->ApplyLayout(layout_);
+  if (!IsSearchToolOpen()) toolKit_->move(-toolKit_->width(), 0);
+  emit Relaid();
+  update();
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget()) {
+    if (event->type() == QEvent::Resize) ApplyLayout();
+    if (event->type() == QEvent::MouseMove && autoExpand_ &&
+        static_cast<QMouseEvent*>(event)->position().x() * kTwipsPerPixel < kAutoExpandZone)
+      OpenSearchTool();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {

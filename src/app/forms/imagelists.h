@@ -1,0 +1,18 @@
+#pragma once
+// The main window's small pictures, drawn at run time so that the program
+// ships no bitmaps: tab images, tree and list icons, button faces.
+#include <QIcon>
+#include <QList>
+
+namespace app::images {
+
+// One image per search-tool tab, in tab order.
+QList<QIcon> ForTabs();
+// Tree and list icons, indexed as the tree files and the history name them:
+// 1..13 the document types, 14 "everything", 15 mixed media, 16 a domain,
+// 17 a sub-domain, 28 an Internet article.
+QList<QIcon> OutlineImages();
+QIcon CloseIcon();
+QIcon AssistantIcon();
+
+}  // namespace app::images

@@ -1,0 +1,180 @@
+#include "app/forms/toolkitpanel.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <array>
+
+#include "app/forms/imagelists.h"
+
+namespace app {
+namespace {
+
+constexpr int kTitleHeight = 300;
+
+struct TabSpec {
+  const char* caption;
+  const char* tip;
+};
+constexpr std::array<TabSpec, 6> kTabs = {{{"Thème", "Domaines thématiques"},
+                                           {"Média", "Types de média"},
+                                           {"Texte", "Recherche en texte intégral"},
+                                           {"Historique", "Articles déjà consultés"},
+                                           {"Favoris", "Articles préférés"},
+                                           {"Visite", "Liste des visites"}}};
+
+// The controls each tab shows; every other tab control is hidden.
+const std::array<QStringList, 6> kVisibleByTab = {
+    QStringList{"Liste", "Tree", "SuchMich", "StartAssi"},
+    QStringList{"Liste", "mediaTree", "SuchMich", "StartAssi"},
+    QStringList{"Liste", "SuchMich", "FtrPanel", "StartAssi"},
+    QStringList{"HistList"},
+    QStringList{"favPanel"},
+    QStringList{"ChannelPanel"}};
+const QStringList kTabControls = {"Liste", "StartAssi", "Tree", "mediaTree", "SuchMich",
+                                  "FtrPanel", "HistList", "favPanel", "ChannelPanel"};
+
+template <typename W>
+W* Named(QWidget* parent, const char* name) {
+  auto* widget = new W(parent);
+  widget->setObjectName(name);
+  return widget;
+}
+
+QTreeWidget* TreeView(QWidget* parent, const char* name) {
+  auto* tree = Named<QTreeWidget>(parent, name);
+  tree->setHeaderHidden(true);
+  tree->setIndentation(14);
+  tree->setIconSize(QSize(16, 16));
+  return tree;
+}
+
+}  // namespace
+
+ToolKitPanel::ToolKitPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("ToolKit");
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(2);
+  setAutoFillBackground(true);
+  BuildTitle();
+  BuildTabs();
+  BuildTabContents();
+  BuildSearchBox();
+  ShowTab(1);
+}
+
+void ToolKitPanel::BuildTitle() {
+  auto* shape = Named<QFrame>(this, "Shape1");
+  shape->setGeometry(2, 2, Px(kToolKitWidth) - 4, Px(kTitleHeight) - 2);
+  shape->setStyleSheet("background: palette(highlight);");
+  auto* label = Named<QLabel>(shape, "Label1");
+  label->setText("Outil de recherche");
+  label->setStyleSheet("color: white; font-weight: bold;");
+  label->setGeometry(4, 0, Px(kToolKitWidth) - 30, Px(kTitleHeight) - 2);
+  auto* close = Named<QToolButton>(this, "CloseMe");
+  close->setGeometry(Px(3300), Px(60), Px(210), Px(210));
+  close->setIcon(images::CloseIcon());
+  close->setToolTip("Fermer l'outil de recherche");
+  connect(close, &QToolButton::clicked, this, &ToolKitPanel::CloseClicked);
+}
+
+void ToolKitPanel::BuildTabs() {
+  tabPage_ = Named<QFrame>(this, "TabPage");
+  tabPage_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+  tabs_ = Named<QTabBar>(this, "TabPanel");
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setDrawBase(false);
+  tabs_->setStyleSheet("QTabBar::tab { padding: 2px 3px; }");
+  const auto& images = images::ForTabs();
+  for (std::size_t i = 0; i < kTabs.size(); ++i) {
+    const int index = tabs_->addTab(images.value(static_cast<int>(i)), QString::fromUtf8(kTabs[i].caption));
+    tabs_->setTabToolTip(index, QString::fromUtf8(kTabs[i].tip));
+  }
+  tabs_->setIconSize(QSize(16, 16));
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) { emit TabClicked(index + 1); });
+}
+
+void ToolKitPanel::BuildTabContents() {
+  tree_ = TreeView(this, "Tree");
+  mediaTree_ = TreeView(this, "mediaTree");
+  auto* ftr = Named<QFrame>(this, "FtrPanel");
+  for (const char* name : {"ftrProgress"}) Named<QProgressBar>(ftr, name)->hide();
+  Named<QComboBox>(ftr, "ftrMode")->addItem("Tous les critères (ET)");
+  auto* history = TreeView(this, "HistList");
+  history->setRootIsDecorated(false);
+  auto* fav = Named<QFrame>(this, "favPanel");
+  TreeView(fav, "favList");
+  auto* channel = Named<QFrame>(this, "ChannelPanel");
+  Named<QListWidget>(channel, "ChannelList");
+  auto* content = Named<QFrame>(channel, "ChannelContent");
+  Named<QLabel>(content, "ChannelCont");
+  Named<QScrollBar>(channel, "ChannelScroll")->setOrientation(Qt::Vertical);
+}
+
+void ToolKitPanel::BuildSearchBox() {
+  suchMich_ = Named<QLineEdit>(this, "SuchMich");
+  auto* assistant = Named<QLabel>(this, "StartAssi");
+  assistant->setPixmap(images::AssistantIcon().pixmap(16, 16));
+  assistant->setToolTip("Assistant de recherche");
+  auto* list = Named<QFrame>(this, "Liste");
+  list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  list->setStyleSheet("#Liste { background: white; }");
+  Named<QScrollBar>(list, "ListScroll")->setOrientation(Qt::Vertical);
+}
+
+void ToolKitPanel::ApplyLayout(const MainLayout& l) {
+  resize(Px(kToolKitWidth), Px(l.toolKitHeight));
+  const int tabsLeft = Px(60), tabsTop = Px(kTabPanelTop), tabsWidth = Px(kToolKitWidth - 120);
+  tabs_->setGeometry(tabsLeft, tabsTop, tabsWidth, tabs_->sizeHint().height());
+  tabPage_->setGeometry(tabsLeft, tabsTop + tabs_->height() - 1, tabsWidth,
+                        Px(l.tabPanelHeight) - tabs_->height() + 1);
+  const int left = Px(kTabContentLeft), top = Px(kTabContentTop), width = Px(kTabContentWidth);
+  for (const char* name : {"Tree", "mediaTree", "FtrPanel"})
+    findChild<QWidget*>(name)->setGeometry(left, top, width, Px(l.treeHeight));
+  for (const char* name : {"HistList", "favPanel", "ChannelPanel"})
+    findChild<QWidget*>(name)->setGeometry(left, top, width, Px(l.histListHeight));
+  findChild<QWidget*>("favList")->setGeometry(0, Px(kFavListTop), Px(2880), Px(l.favListHeight));
+  findChild<QWidget*>("ChannelList")->setGeometry(0, Px(kChannelListTop), width, Px(l.channelListHeight));
+  auto* content = findChild<QWidget*>("ChannelContent");
+  content->setGeometry(0, Px(l.channelContentTop), width - 16, Px(l.channelContentHeight));
+  auto* channelScroll = findChild<QScrollBar*>("ChannelScroll");
+  channelScroll->setGeometry(width - 16, Px(l.channelContentTop), 16, Px(l.channelContentHeight));
+  channelScroll->setEnabled(l.channelScrollMaximum > 0);
+  channelScroll->setRange(0, Px(l.channelScrollMaximum));
+  channelScroll->setValue(0);
+  auto* ftr = findChild<QWidget*>("FtrPanel");
+  for (const char* name : {"ftrProgress", "ftrMode"}) {
+    auto* w = ftr->findChild<QWidget*>(name);
+    w->setGeometry(0, ftr->height() - w->sizeHint().height(), width, w->sizeHint().height());
+  }
+  suchMich_->setGeometry(left, Px(l.suchMichTop), Px(2880), suchMich_->sizeHint().height());
+  findChild<QWidget*>("StartAssi")->setGeometry(Px(3120), Px(l.startAssiTop), 20, 20);
+  auto* list = findChild<QFrame*>("Liste");
+  list->setGeometry(left, Px(l.listeTop), width, Px(l.listeOuterHeight));
+  const int border = list->frameWidth();
+  auto* scroll = list->findChild<QScrollBar*>("ListScroll");
+  const int scrollWidth = scroll->sizeHint().width();
+  scroll->setGeometry(list->width() - border - scrollWidth, border, scrollWidth, Px(l.listeInnerHeight));
+}
+
+void ToolKitPanel::ShowTab(int tab) {
+  const int index = std::clamp(tab, 1, 6) - 1;
+  if (tabs_->currentIndex() != index) {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(index);
+  }
+  for (const QString& name : kTabControls)
+    findChild<QWidget*>(name)->setVisible(kVisibleByTab[static_cast<std::size_t>(index)].contains(name));
+}
+
+int ToolKitPanel::CurrentTab() const { return tabs_->currentIndex() + 1; }
+
+}  // namespace app

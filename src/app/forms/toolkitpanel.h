@@ -1,0 +1,49 @@
+#pragma once
+#include <QFrame>
+
+#include "app/mainlayout.h"
+
+class QLineEdit;
+class QTabBar;
+class QTreeWidget;
+
+namespace app {
+
+// The search tool: a raised panel at the left edge of the main window with the
+// six tabs, the two trees, the search box and the keyword list.
+class ToolKitPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ToolKitPanel(QWidget* parent);
+
+  void ApplyLayout(const MainLayout& layout);
+  // Shows the controls of tab 1..6 and hides the others.
+  void ShowTab(int tab);
+  int CurrentTab() const;
+
+  QTabBar* TabPanel() const { return tabs_; }
+  QTreeWidget* Tree() const { return tree_; }
+  QTreeWidget* MediaTree() const { return mediaTree_; }
+  QLineEdit* SuchMich() const { return suchMich_; }
+
+ signals:
+  void CloseClicked();
+  void TabClicked(int tab);
+
+ private:
+  void BuildTitle();
+  void BuildTabs();
+  void BuildTabContents();
+  void BuildSearchBox();
+
+  QTabBar* tabs_ = nullptr;
+  QFrame* tabPage_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  QTreeWidget* mediaTree_ = nullptr;
+  QLineEdit* suchMich_ = nullptr;
+};
+
+// Pixels of a length in twips, as the widgets want it.
+inline int Px(int twips) { return twips / kTwipsPerPixel; }
+
+}  // namespace app

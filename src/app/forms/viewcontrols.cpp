@@ -1,0 +1,70 @@
+#include "app/forms/viewcontrols.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
+
+namespace app {
+namespace {
+
+template <typename W>
+W* Hidden(QWidget* parent, const QString& name) {
+  auto* widget = new W(parent);
+  widget->setObjectName(name);
+  widget->hide();
+  return widget;
+}
+
+void CreateArticleControls(QWidget& s) {
+  auto* band = Hidden<QFrame>(&s, "BackHead");
+  band->setStyleSheet("#BackHead { background: palette(highlight); }");
+  auto* headline = new QLabel(band);
+  headline->setObjectName("Headline");
+  headline->setStyleSheet("color: white;");
+  headline->setFont(QFont("Arial", 14));
+  auto* container = Hidden<QFrame>(&s, "Container");
+  container->setStyleSheet("#Container { background: white; }");
+  container->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  new QWidget(container);
+  container->findChild<QWidget*>()->setObjectName("Out");
+  auto* scroll = new QScrollBar(Qt::Vertical, container);
+  scroll->setObjectName("Scroll");
+  auto* outline = Hidden<QTreeWidget>(&s, "Outline");
+  outline->setHeaderHidden(true);
+  Hidden<QFrame>(&s, "ContainerArt");
+}
+
+void CreatePageControls(QWidget& s) {
+  auto* hyper = Hidden<QFrame>(&s, "HyperOut");
+  hyper->setStyleSheet("#HyperOut { background: black; }");
+  Hidden<QLabel>(hyper, "QuickTip");
+  for (int n = 1; n <= 4; ++n) Hidden<QLineEdit>(&s, QString("SpielerName%1").arg(n))->setMaxLength(20);
+}
+
+void CreateMediaControls(QWidget& s) {
+  auto* frame = Hidden<QFrame>(&s, "PicContainer");
+  auto* picture = new QLabel(frame);
+  picture->setObjectName("Pic");
+  (new QScrollBar(Qt::Horizontal, frame))->setObjectName("HScrollBar");
+  (new QScrollBar(Qt::Vertical, frame))->setObjectName("wScrollBar");
+  for (const char* name : {"AviContainer", "MediaPanel", "Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
+  Hidden<QLabel>(&s, "Timelineout");
+  Hidden<QSlider>(&s, "TimeSlide")->setOrientation(Qt::Horizontal);
+  Hidden<QLabel>(&s, "TimeLeft");
+  Hidden<QLabel>(&s, "TimeRight");
+  Hidden<QLabel>(&s, "SlidePic");
+  Hidden<QLabel>(&s, "SlideCap");
+}
+
+}  // namespace
+
+void CreateViewControls(QWidget& surface) {
+  CreateArticleControls(surface);
+  CreatePageControls(surface);
+  CreateMediaControls(surface);
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// Puts the nodes of a tree file into a tree widget.
+#include <QIcon>
+#include <QList>
+#include <QTreeWidget>
+#include <vector>
+
+#include "store/treefile.h"
+
+namespace app {
+
+// Item data role holding the node's number, which is the index of its record:
+// the search tool selects themes and media filters by it.
+inline constexpr int kNodeNumberRole = Qt::UserRole;
+
+// Adds the nodes of `records` (as store::ReadTreeFile gives them) to `tree`,
+// each with the icon images[Image] when the list has it, and expands node 1.
+void FillTree(QTreeWidget& tree, const std::vector<store::TreeRecord>& records,
+              const QList<QIcon>& images);
+
+}  // namespace app

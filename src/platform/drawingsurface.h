@@ -1,0 +1,50 @@
+#pragma once
+// A picture box as the logic sees it: coordinates and sizes in twips, text in
+// cp1252. Whatever is drawn stays until it is drawn over (auto-redraw).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct FontSpec {
+  std::string name;
+  double size = 0;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+struct TwipSize {
+  int width = 0;
+  int height = 0;
+};
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  virtual int TwipsPerPixelX() const = 0;
+  virtual int TwipsPerPixelY() const = 0;
+  // The inner area, borders excluded.
+  virtual int ScaleWidth() const = 0;
+  virtual int ScaleHeight() const = 0;
+
+  virtual void SetFont(const FontSpec& font) = 0;
+  // 0xRRGGBB
+  virtual void SetForeColor(std::uint32_t rgb) = 0;
+  // Measured in the current font.
+  virtual int TextWidth(std::string_view cp1252) const = 0;
+  virtual int TextHeight(std::string_view cp1252) const = 0;
+  // The text's top-left corner goes to (x, y); the background shows through.
+  virtual void PrintText(int x, int y, std::string_view cp1252) = 0;
+  // (x1, y1) and (x2, y2) are opposite edges of the box.
+  virtual void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) = 0;
+
+  // Pictures are registered under a key by the surface's owner; an unknown key
+  // draws nothing and measures 0 × 0.
+  virtual void DrawImage(int x, int y, const std::string& imageKey) = 0;
+  virtual TwipSize ImageSize(const std::string& imageKey) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// What the search tool shows: the two trees and the selected theme, media
+// filter and list range. One object for the program, owned by the application.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/treefile.h"
+
+namespace search {
+
+struct SearchToolState {
+  std::vector<store::TreeRecord> ThemeTree;       // index = node number
+  std::vector<store::TreeRecord> MediaTreeTable;  // index = node number
+  int ThemeIndex = 1;
+  int MediaFilter = 0;
+  std::string MediaFilterName;  // UTF-8, as the tree shows it
+  int ListMode = 1;
+  std::int32_t ListStart = -1;
+  std::int32_t ListEnd = -1;
+};
+
+}  // namespace search
