@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTabBar>
+#include "app/forms/tabstrip.h"
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST_F(FormMainTest, EveryControlIsThereByItsName) {
                            "Panel3D", "MapPanel", "ContainerArt", "Timelineout", "TimeSlide", "TimeLeft",
                            "TimeRight", "SlidePic", "SlideCap", "StatusBar"})
     EXPECT_NE(Child(name), nullptr) << name;
-  const auto* tabs = form.findChild<QTabBar*>("TabPanel");
+  const auto* tabs = form.findChild<TabStrip*>("TabPanel");
   ASSERT_EQ(tabs->count(), 6);
   EXPECT_EQ(tabs->tabText(3), "Historique");
   EXPECT_EQ(tabs->tabToolTip(2), "Recherche en texte intégral");

@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
 
 #include "app/forms/imagelists.h"
+#include "app/forms/tabstrip.h"
 
 namespace app {
 namespace {
@@ -88,18 +88,13 @@ void ToolKitPanel::BuildTitle() {
 void ToolKitPanel::BuildTabs() {
   tabPage_ = Named<QFrame>(this, "TabPage");
   tabPage_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-  tabs_ = Named<QTabBar>(this, "TabPanel");
-  tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(false);
-  tabs_->setDrawBase(false);
-  tabs_->setStyleSheet("QTabBar::tab { padding: 2px 3px; }");
-  const auto& images = images::ForTabs();
-  for (std::size_t i = 0; i < kTabs.size(); ++i) {
-    const int index = tabs_->addTab(images.value(static_cast<int>(i)), QString::fromUtf8(kTabs[i].caption));
-    tabs_->setTabToolTip(index, QString::fromUtf8(kTabs[i].tip));
-  }
-  tabs_->setIconSize(QSize(16, 16));
-  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) { emit TabClicked(index + 1); });
+  tabs_ = new TabStrip(3, this);
+  tabs_->setObjectName("TabPanel");
+  const auto images = images::ForTabs();
+  for (std::size_t i = 0; i < kTabs.size(); ++i)
+    tabs_->AddTab(images.value(static_cast<int>(i)), QString::fromUtf8(kTabs[i].caption),
+                  QString::fromUtf8(kTabs[i].tip));
+  connect(tabs_, &TabStrip::TabClicked, this, [this](int index) { emit TabClicked(index + 1); });
 }
 
 void ToolKitPanel::BuildTabContents() {
@@ -133,7 +128,7 @@ void ToolKitPanel::BuildSearchBox() {
 void ToolKitPanel::ApplyLayout(const MainLayout& l) {
   resize(Px(kToolKitWidth), Px(l.toolKitHeight));
   const int tabsLeft = Px(60), tabsTop = Px(kTabPanelTop), tabsWidth = Px(kToolKitWidth - 120);
-  tabs_->setGeometry(tabsLeft, tabsTop, tabsWidth, tabs_->sizeHint().height());
+  tabs_->setGeometry(tabsLeft, tabsTop, tabsWidth, tabs_->RowsHeight());
   tabPage_->setGeometry(tabsLeft, tabsTop + tabs_->height() - 1, tabsWidth,
                         Px(l.tabPanelHeight) - tabs_->height() + 1);
   const int left = Px(kTabContentLeft), top = Px(kTabContentTop), width = Px(kTabContentWidth);
@@ -167,10 +162,7 @@ void ToolKitPanel::ApplyLayout(const MainLayout& l) {
 
 void ToolKitPanel::ShowTab(int tab) {
   const int index = std::clamp(tab, 1, 6) - 1;
-  if (tabs_->currentIndex() != index) {
-    const QSignalBlocker quiet(tabs_);
-    tabs_->setCurrentIndex(index);
-  }
+  tabs_->setCurrentIndex(index);
   for (const QString& name : kTabControls)
     findChild<QWidget*>(name)->setVisible(kVisibleByTab[static_cast<std::size_t>(index)].contains(name));
 }

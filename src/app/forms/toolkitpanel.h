@@ -4,10 +4,11 @@
 #include "app/mainlayout.h"
 
 class QLineEdit;
-class QTabBar;
 class QTreeWidget;
 
 namespace app {
+
+class TabStrip;
 
 // The search tool: a raised panel at the left edge of the main window with the
 // six tabs, the two trees, the search box and the keyword list.
@@ -21,7 +22,7 @@ class ToolKitPanel : public QFrame {
   void ShowTab(int tab);
   int CurrentTab() const;
 
-  QTabBar* TabPanel() const { return tabs_; }
+  TabStrip* TabPanel() const { return tabs_; }
   QTreeWidget* Tree() const { return tree_; }
   QTreeWidget* MediaTree() const { return mediaTree_; }
   QLineEdit* SuchMich() const { return suchMich_; }
@@ -36,7 +37,7 @@ class ToolKitPanel : public QFrame {
   void BuildTabContents();
   void BuildSearchBox();
 
-  QTabBar* tabs_ = nullptr;
+  TabStrip* tabs_ = nullptr;
   QFrame* tabPage_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* mediaTree_ = nullptr;
