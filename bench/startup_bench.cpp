@@ -53,8 +53,12 @@ void Measure(benchmark::State& state, const std::string& program) {
 void BM_StartupViewer(benchmark::State& state) { Measure(state, std::string(BENCH_BIN) + "/varelo99 -nostart"); }
 void BM_StartupViewerStartPage(benchmark::State& state) { Measure(state, std::string(BENCH_BIN) + "/varelo99"); }
 void BM_StartupMinimalQt(benchmark::State& state) { Measure(state, std::string(BENCH_OUT) + "/minimalwindow"); }
+void BM_StartupMinimalQtWithText(benchmark::State& state) {
+  Measure(state, std::string(BENCH_OUT) + "/minimalwindow --label");
+}
 
 BENCHMARK(BM_StartupMinimalQt)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMinimalQtWithText)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewerStartPage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewer)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 

@@ -46,7 +46,8 @@ void WriteBackgrounds(const std::filesystem::path& bitmapFolder) {
   for (const Size s : {Size{"back640.bmp", 640, 480}, Size{"back800.bmp", 800, 600},
                        Size{"back1024.bmp", 1024, 768}, Size{"back1600.bmp", 1600, 1200}}) {
     const auto path = bitmapFolder / s.name;
-    if (!DrawBackground(s.width, s.height).save(QString::fromStdString(path.string()), "PNG"))
+    // Uncompressed, as the extension says: the window waits for this picture at start-up.
+    if (!DrawBackground(s.width, s.height).convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path.string()), "BMP"))
       throw SourceError(path.string() + ": écriture impossible");
   }
 }

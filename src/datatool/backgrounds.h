@@ -4,7 +4,7 @@
 
 namespace datatool {
 
-// Writes back640.bmp, back800.bmp, back1024.bmp and back1600.bmp (PNG data)
+// Writes back640.bmp, back800.bmp, back1024.bmp and back1600.bmp
 // into `bitmapFolder`.
 void WriteBackgrounds(const std::filesystem::path& bitmapFolder);
 

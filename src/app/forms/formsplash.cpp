@@ -26,11 +26,11 @@ QPixmap TitlePicture() {
   const QPointF centre(kPictureWidth * 0.78, kPictureHeight * 0.52);
   for (int k = 0; k < 6; ++k) painter.drawEllipse(centre, 95.0 - k * 17.0, 95.0);
   painter.drawEllipse(centre, 95.0, 95.0);
-  QFont title("Liberation Serif", 30, QFont::Bold);
+  QFont title("Arial", 30, QFont::Bold);
   painter.setFont(title);
   painter.setPen(QColor(250, 236, 190));
   painter.drawText(QRect(24, 60, kPictureWidth - 24, 60), Qt::AlignLeft | Qt::AlignVCenter, "Savoria 1999");
-  painter.setFont(QFont("Liberation Sans", 11));
+  painter.setFont(QFont("Arial", 11));
   painter.setPen(QColor(210, 220, 235));
   painter.drawText(QRect(26, 118, kPictureWidth - 26, 24), Qt::AlignLeft, "L'encyclopédie multimédia");
   return pixmap;
