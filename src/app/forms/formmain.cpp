@@ -62,6 +62,8 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
   });
   connect(MenuItem("menuDateiSuch"), &QAction::triggered, this, &FormMain::ToggleSearchTool);
   connect(MenuItem("menuDateiQuit"), &QAction::triggered, this, &FormMain::close);
+  // The tip box was sized for 96 dpi; elsewhere a smaller font keeps its text inside.
+  if (logicalDpiX() != 96) surface->findChild<QWidget*>("QuickTip")->setFont(QFont("Small Fonts", 6));
   auto* outline = surface->findChild<QTreeWidget*>("Outline");
   connect(outline, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { OutlineClicked(item->data(0, Qt::UserRole).toInt()); });
