@@ -12,17 +12,6 @@
 namespace datatool {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& file, int line, const std::string& what) {
-  throw SourceError(file.string() + ":" + std::to_string(line) + ": " + what);
-}
-
-std::string Trim(std::string_view text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const auto end = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
 // A topic number written as plain digits, or 0 when it is anything else.
 int TopicNumber(std::string_view text) {
   const bool digits = !text.empty() && text.size() <= 5 &&
@@ -45,23 +34,23 @@ void ScanLinks(const std::string& line, int number, HelpSource& source) {
     const auto close = lower.find('"', start);
     const bool topicLink = lower.compare(at, kPrefix.size(), kPrefix) == 0 && close != std::string::npos;
     const int target = topicLink ? TopicNumber(std::string_view(lower).substr(start, close - start)) : 0;
-    if (target == 0) Fail(source.file, number, "lien mal écrit : seul href=\"topic:N\" est permis");
+    if (target == 0) FailAt(source.file, number, "lien mal écrit : seul href=\"topic:N\" est permis");
     source.links.push_back({target, number});
   }
 }
 
 void ReadHeaderLine(const std::string& line, int number, HelpSource& source, std::set<std::string>& seen) {
   const auto colon = line.find(':');
-  if (colon == std::string::npos) Fail(source.file, number, "ligne d'en-tête sans « : »");
-  const std::string name = Trim(line.substr(0, colon));
-  const std::string value = Trim(line.substr(colon + 1));
-  if (name != "Topic" && name != "Title") Fail(source.file, number, "champ inconnu « " + name + " »");
-  if (!seen.insert(name).second) Fail(source.file, number, "champ « " + name + " » répété");
+  if (colon == std::string::npos) FailAt(source.file, number, "ligne d'en-tête sans « : »");
+  const std::string name = TrimBlanks(line.substr(0, colon));
+  const std::string value = TrimBlanks(line.substr(colon + 1));
+  if (name != "Topic" && name != "Title") FailAt(source.file, number, "champ inconnu « " + name + " »");
+  if (!seen.insert(name).second) FailAt(source.file, number, "champ « " + name + " » répété");
   if (name == "Topic") {
     source.topic.number = TopicNumber(value);
-    if (source.topic.number == 0) Fail(source.file, number, "Topic : « " + value + " » n'est pas un nombre de 1 à 99999");
+    if (source.topic.number == 0) FailAt(source.file, number, "Topic : « " + value + " » n'est pas un nombre de 1 à 99999");
   } else {
-    if (value.empty() || !common::IsValidUtf8(value)) Fail(source.file, number, "Title vide ou non UTF-8");
+    if (value.empty() || !common::IsValidUtf8(value)) FailAt(source.file, number, "Title vide ou non UTF-8");
     source.topic.title = value;
   }
 }
@@ -73,14 +62,14 @@ int ReadHeader(std::istream& lines, HelpSource& source) {
   int number = 0;
   while (std::getline(lines, line)) {
     ++number;
-    if (Trim(line).empty()) {
+    if (TrimBlanks(line).empty()) {
       for (const char* required : {"Topic", "Title"})
-        if (!seen.count(required)) Fail(source.file, 1, std::string("champ obligatoire absent : ") + required);
+        if (!seen.count(required)) FailAt(source.file, 1, std::string("champ obligatoire absent : ") + required);
       return number;
     }
     ReadHeaderLine(line, number, source, seen);
   }
-  Fail(source.file, number, "l'en-tête doit finir par une ligne vide");
+  FailAt(source.file, number, "l'en-tête doit finir par une ligne vide");
 }
 
 void ReadBody(std::istream& lines, int number, HelpSource& source) {
@@ -88,7 +77,7 @@ void ReadBody(std::istream& lines, int number, HelpSource& source) {
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!common::IsValidUtf8(line)) Fail(source.file, number, "texte non UTF-8");
+    if (!common::IsValidUtf8(line)) FailAt(source.file, number, "texte non UTF-8");
     ScanLinks(line, number, source);
     html += line + "\n";
   }
@@ -139,7 +128,7 @@ std::vector<common::HelpTopic> CheckHelpSources(const std::vector<HelpSource>& s
   for (const auto& s : sources)
     for (const auto& link : s.links)
       if (!byNumber.count(link.target))
-        Fail(s.file, link.line, "le lien topic:" + std::to_string(link.target) + " vise un sujet absent");
+        FailAt(s.file, link.line, "le lien topic:" + std::to_string(link.target) + " vise un sujet absent");
   for (const int number : required)
     if (!byNumber.count(number))
       throw SourceError("sujet d'aide obligatoire absent des sources : " + std::to_string(number));

@@ -12,25 +12,14 @@
 namespace datatool {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& file, int line, const std::string& what) {
-  throw SourceError(file.string() + ":" + std::to_string(line) + ": " + what);
-}
-
-std::string Trim(std::string_view text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const auto end = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
 class HeaderReader {
  public:
   HeaderReader(const std::filesystem::path& file) : file_(file) {}
 
   std::string Text(const std::string& utf8, int line, std::size_t limit, const char* field) {
     auto text = common::Utf8ToCp1252(utf8);
-    if (!text) Fail(file_, line, std::string(field) + " : caractère hors du code page 1252");
-    if (text->size() > limit) Fail(file_, line, std::string(field) + " : plus de " + std::to_string(limit) + " caractères");
+    if (!text) FailAt(file_, line, std::string(field) + " : caractère hors du code page 1252");
+    if (text->size() > limit) FailAt(file_, line, std::string(field) + " : plus de " + std::to_string(limit) + " caractères");
     return *text;
   }
 
@@ -42,7 +31,7 @@ class HeaderReader {
                     [](char c) { return c >= '0' && c <= '9'; });
     const std::int64_t value = digits ? common::ReadNumber(text) : lo - 1;
     if (value < lo || value > hi)
-      Fail(file_, line, std::string(field) + " : « " + text + " » n'est pas un nombre de " +
+      FailAt(file_, line, std::string(field) + " : « " + text + " » n'est pas un nombre de " +
                             std::to_string(lo) + " à " + std::to_string(hi));
     return value;
   }
@@ -52,6 +41,17 @@ class HeaderReader {
 };
 
 }  // namespace
+
+void FailAt(const std::filesystem::path& file, int line, const std::string& what) {
+  throw SourceError(file.string() + ":" + std::to_string(line) + ": " + what);
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const auto begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(begin, end - begin + 1));
+}
 
 SourceDocument ParseSourceDocument(const std::string& text, const std::filesystem::path& file) {
   SourceDocument source;
@@ -75,19 +75,19 @@ SourceDocument ParseSourceDocument(const std::string& text, const std::filesyste
   bool ended = false;
   while (std::getline(lines, line)) {
     ++number;
-    if (Trim(line).empty()) { ended = true; break; }
+    if (TrimBlanks(line).empty()) { ended = true; break; }
     const auto colon = line.find(':');
-    if (colon == std::string::npos) Fail(file, number, "ligne d'en-tête sans « : »");
-    const std::string name = Trim(line.substr(0, colon));
+    if (colon == std::string::npos) FailAt(file, number, "ligne d'en-tête sans « : »");
+    const std::string name = TrimBlanks(line.substr(0, colon));
     const auto field = fields.find(name);
-    if (field == fields.end()) Fail(file, number, "champ inconnu « " + name + " »");
-    if (seen.count(name)) Fail(file, number, "champ « " + name + " » répété");
+    if (field == fields.end()) FailAt(file, number, "champ inconnu « " + name + " »");
+    if (seen.count(name)) FailAt(file, number, "champ « " + name + " » répété");
     seen[name] = number;
-    field->second(Trim(line.substr(colon + 1)), number);
+    field->second(TrimBlanks(line.substr(colon + 1)), number);
   }
-  if (!ended) Fail(file, number, "l'en-tête doit finir par une ligne vide");
+  if (!ended) FailAt(file, number, "l'en-tête doit finir par une ligne vide");
   for (const char* required : {"Ident", "Type", "Title", "Domain"})
-    if (!seen.count(required)) Fail(file, 1, std::string("champ obligatoire absent : ") + required);
+    if (!seen.count(required)) FailAt(file, 1, std::string("champ obligatoire absent : ") + required);
 
   // Each source line is one paragraph; the file's last newline ends nothing.
   std::string body;
@@ -96,7 +96,7 @@ SourceDocument ParseSourceDocument(const std::string& text, const std::filesyste
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto converted = common::Utf8ToCp1252(line);
-    if (!converted) Fail(file, number, "caractère hors du code page 1252");
+    if (!converted) FailAt(file, number, "caractère hors du code page 1252");
     if (!first) body += "\r\n";
     body += *converted;
     first = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/documentwriter.h"
@@ -15,6 +16,12 @@ class SourceError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Throws SourceError as "FILE:LINE: what".
+[[noreturn]] void FailAt(const std::filesystem::path& file, int line, const std::string& what);
+
+// The text without blanks, tabs and carriage returns at either end.
+std::string TrimBlanks(std::string_view text);
 
 struct SourceDocument {
   store::StoredDocument document;  // texts already in cp1252

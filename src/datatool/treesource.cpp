@@ -20,18 +20,11 @@ constexpr std::uint8_t kEverythingImage = 14;
 constexpr std::uint8_t kDomainImage = 16;
 constexpr std::uint8_t kSubDomainImage = 17;
 
-std::string Trim(std::string_view text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const auto end = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
 std::vector<std::string> Split(const std::string& line, char separator) {
   std::vector<std::string> fields;
   std::istringstream in(line);
   std::string field;
-  while (std::getline(in, field, separator)) fields.push_back(Trim(field));
+  while (std::getline(in, field, separator)) fields.push_back(TrimBlanks(field));
   if (!line.empty() && line.back() == separator) fields.emplace_back();
   return fields;
 }
@@ -100,9 +93,9 @@ store::TreeRecord ParseLine(const std::string& line, TreeKind kind, const LineRe
   for (std::size_t i = 3; i < fields.size(); ++i) {
     const auto equals = fields[i].find('=');
     if (equals == std::string::npos) reader.Fail("« " + fields[i] + " » n'a pas la forme clé=valeur");
-    const std::string key = Trim(fields[i].substr(0, equals));
+    const std::string key = TrimBlanks(fields[i].substr(0, equals));
     if (!keys.insert(key).second) reader.Fail("champ « " + key + " » répété");
-    ApplyField(node, key, Trim(fields[i].substr(equals + 1)), kind, reader);
+    ApplyField(node, key, TrimBlanks(fields[i].substr(equals + 1)), kind, reader);
   }
   CheckSubDomain(node, reader);
   return node;
@@ -129,7 +122,7 @@ std::vector<store::TreeRecord> ParseTreeSource(const std::string& text,
   int previousLevel = 0;
   while (std::getline(lines, line)) {
     ++number;
-    const std::string content = Trim(line);
+    const std::string content = TrimBlanks(line);
     if (content.empty() || content[0] == '#') continue;
     const LineReader reader(file, number);
     store::TreeRecord node = ParseLine(content, kind, reader);

@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the sample's image and diagram documents, drawn at build
+// time. The start of a document's media name picks the drawing: "carte" a
+// map, "pano" a mountain panorama, "portr" a portrait, "schem" a machine
+// diagram, "graph" a chart, "orbit" a planetary system; the whole name seeds
+// the details, so the same name always gives the same bytes.
+#include <filesystem>
+#include <vector>
+
+#include "datatool/sourcedocument.h"
+
+namespace datatool {
+
+// Writes MEDIA/bmp/NAME.dbi and its thumbnail MEDIA/smallbmp/NAME.dbi for
+// every document of type 2 or 6. Throws SourceError for a media name that no
+// drawing claims, or one that is missing.
+void WriteDocumentPictures(const std::vector<SourceDocument>& documents, const std::filesystem::path& mediaFolder);
+
+}  // namespace datatool
