@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "datatool/helpbuilder.h"
 #include "datatool/installcommand.h"
+#include "datatool/keywordcommand.h"
 #include "datatool/samplebuilder.h"
 #include "datatool/showcommand.h"
 #include "datatool/synthcommand.h"
@@ -26,7 +27,8 @@ constexpr const char* kUsage =
     "  varelo99-data show DATA --ident N | --position P\n"
     "  varelo99-data install OUT\n"
     "  varelo99-data synth N OUT\n"
-    "  varelo99-data help SRC FILE\n";
+    "  varelo99-data help SRC FILE\n"
+    "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -53,6 +55,20 @@ int Show(const std::vector<std::string>& args) {
   return 0;
 }
 
+// keyword DATA PREFIX [--theme T] [--media M]
+int Keyword(const std::vector<std::string>& args) {
+  if (args.size() < 3 || args.size() % 2 == 0) return Usage();
+  int theme = 1, media = 0;
+  for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
+    const auto value = Integer(args[i + 1]);
+    if (!value || (args[i] != "--theme" && args[i] != "--media")) return Usage();
+    (args[i] == "--theme" ? theme : media) = *value;
+  }
+  if (datatool::PrintKeyword(common::WithTrailingSeparator(args[1]), args[2], theme, media, std::cout)) return 0;
+  std::cerr << "varelo99-data : aucun mot-clé ne commence par « " << args[2] << " »\n";
+  return 1;
+}
+
 int Run(const std::vector<std::string>& args, const std::filesystem::path& self) {
   const std::string& command = args.empty() ? std::string() : args[0];
   if (command == "build" && args.size() == 3) {
@@ -60,6 +76,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
     return 0;
   }
   if (command == "show") return Show(args);
+  if (command == "keyword") return Keyword(args);
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
     datatool::InstallEncyclopedia(args[1], self.parent_path() / "varelo99", settings);

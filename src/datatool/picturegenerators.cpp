@@ -27,6 +27,13 @@ double Next(std::uint32_t& state) {
 
 double Between(std::uint32_t& state, double low, double high) { return low + (high - low) * Next(state); }
 
+// A point within ±`dx`, ±`dy` of `at`; x is drawn first, whatever order the
+// compiler gives to function arguments.
+QPointF Around(std::uint32_t& state, QPointF at, double dx, double dy) {
+  const double x = Between(state, -dx, dx);
+  return at + QPointF(x, Between(state, -dy, dy));
+}
+
 std::uint32_t Seed(std::string_view name) {
   std::uint32_t hash = 2166136261u;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -58,7 +65,7 @@ void DrawRiver(QPainter& p, QPointF source, QPointF mouth, std::uint32_t& seed) 
   constexpr int kBends = 7;
   for (int k = 1; k <= kBends; ++k) {
     const QPointF along = source + (mouth - source) * (double(k) / kBends);
-    river.lineTo(along + QPointF(Between(seed, -14, 14), Between(seed, -14, 14)));
+    river.lineTo(Around(seed, along, 14, 14));
   }
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(40, 100, 190), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -69,7 +76,7 @@ void DrawMountains(QPainter& p, QPointF centre, double spread, std::uint32_t& se
   p.setPen(QPen(QColor(120, 80, 40), 1.5));
   p.setBrush(QColor(190, 150, 100));
   for (int k = 0; k < 5; ++k) {
-    const QPointF foot = centre + QPointF(Between(seed, -spread, spread), Between(seed, -spread, spread) / 2);
+    const QPointF foot = Around(seed, centre, spread, spread / 2);
     const double size = Between(seed, 8, 14);
     p.drawPolygon(QPolygonF({foot + QPointF(-size, size), foot + QPointF(0, -size), foot + QPointF(size, size)}));
   }
@@ -97,26 +104,26 @@ void DrawMap(QPainter& p, QSize size, std::uint32_t& seed) {
   DrawRiver(p, heights, coast[static_cast<qsizetype>(Between(seed, 0, 17.99))], seed);
   p.setPen(QPen(QColor(60, 20, 20), 1));
   p.setBrush(QColor(200, 30, 30));
-  for (int k = 0; k < 6; ++k)
-    p.drawEllipse(centre + QPointF(Between(seed, -0.6, 0.6) * radius, Between(seed, -0.45, 0.45) * radius), 4, 4);
+  for (int k = 0; k < 6; ++k) p.drawEllipse(Around(seed, centre, 0.6 * radius, 0.45 * radius), 4, 4);
   DrawCompass(p, QPointF(size.width() - 30, 34));
   p.setPen(QPen(Qt::black, 3));
   p.drawLine(QPointF(20, size.height() - 20), QPointF(120, size.height() - 20));
 }
 
+// A wandering crest line that keeps coming back towards `base`.
 QPolygonF Ridge(QSize size, double base, double rise, std::uint32_t& seed) {
   QPolygonF ridge;
   ridge << QPointF(0, size.height());
   double y = base;
-  for (int x = 0; x <= size.width(); x += 20) {
-    y = std::clamp(y + Between(seed, -rise, rise), base - 3 * rise, base + 2 * rise);
+  for (int x = 0; x <= size.width(); x += 16) {
+    y += Between(seed, -rise, rise) + (base - y) * 0.08;
     ridge << QPointF(x, y);
   }
   ridge << QPointF(size.width(), size.height());
   return ridge;
 }
 
-// Ranges of mountains fading into the distance, the farthest under snow.
+// Ranges of mountains fading into the distance, the two farthest under snow.
 void DrawPanorama(QPainter& p, QSize size, std::uint32_t& seed) {
   QLinearGradient sky(0, 0, 0, size.height());
   sky.setColorAt(0.0, QColor(70, 120, 200));
@@ -128,7 +135,9 @@ void DrawPanorama(QPainter& p, QSize size, std::uint32_t& seed) {
   const std::array<QColor, 4> tints = {QColor(150, 160, 185), QColor(110, 125, 150), QColor(70, 110, 80),
                                        QColor(40, 80, 50)};
   for (int layer = 0; layer < 4; ++layer) {
-    const QPolygonF ridge = Ridge(size, size.height() * (0.35 + 0.14 * layer), 18.0 - 3 * layer, seed);
+    const double base = size.height() * (0.38 + 0.14 * layer);
+    const double rise = 40.0 - 8 * layer;
+    const QPolygonF ridge = Ridge(size, base, rise, seed);
     p.setBrush(tints[layer]);
     p.drawPolygon(ridge);
     if (layer > 1) continue;
@@ -136,7 +145,7 @@ void DrawPanorama(QPainter& p, QSize size, std::uint32_t& seed) {
     shape.addPolygon(ridge);
     p.save();
     p.setClipPath(shape);
-    p.fillRect(QRectF(0, 0, size.width(), size.height() * (0.30 + 0.14 * layer)), QColor(248, 250, 255));
+    p.fillRect(QRectF(0, 0, size.width(), base - rise), QColor(248, 250, 255));
     p.restore();
   }
 }
@@ -155,7 +164,8 @@ void DrawPortrait(QPainter& p, QSize size, std::uint32_t& seed) {
   p.drawEllipse(oval);
   p.setClipRegion(QRegion(oval.toRect(), QRegion::Ellipse));
   const QColor coat = QColor::fromHsv(static_cast<int>(Between(seed, 0, 359)), 90, 60);
-  const QColor hair = QColor::fromHsv(30, static_cast<int>(Between(seed, 0, 120)), static_cast<int>(Between(seed, 30, 235)));
+  const int grey = static_cast<int>(Between(seed, 30, 235));
+  const QColor hair = QColor::fromHsv(30, static_cast<int>(Between(seed, 0, 120)), grey);
   const QPointF head(w * 0.5, h * 0.40);
   p.setPen(QPen(QColor(60, 40, 30), 2));
   p.setBrush(coat);
@@ -168,7 +178,8 @@ void DrawPortrait(QPainter& p, QSize size, std::uint32_t& seed) {
   for (const double side : {-1.0, 1.0}) p.drawEllipse(head + QPointF(side * w * 0.06, -h * 0.02), 3, 3);
   p.drawLine(head + QPointF(0, 0), head + QPointF(-3, h * 0.05));
   p.setBrush(hair);
-  if (Next(seed) < 0.5) p.drawChord(QRectF(head.x() - w * 0.15, head.y() - h * 0.02, w * 0.3, h * 0.2), 180 * 16, 180 * 16);
+  const QRectF beard(head.x() - w * 0.15, head.y() - h * 0.02, w * 0.3, h * 0.2);
+  if (Next(seed) < 0.5) p.drawChord(beard, 180 * 16, 180 * 16);
   p.drawLine(head + QPointF(-w * 0.05, h * 0.085), head + QPointF(w * 0.05, h * 0.085));
   p.setClipping(false);
 }
@@ -215,7 +226,10 @@ void DrawChart(QPainter& p, QSize size, std::uint32_t& seed) {
   p.fillRect(QRect(QPoint(), size), Qt::white);
   const QRectF area(50, 30, size.width() - 80, size.height() - 70);
   p.setPen(QPen(QColor(215, 215, 215), 1));
-  for (int k = 0; k <= 5; ++k) p.drawLine(QPointF(area.left(), area.top() + k * area.height() / 5), area.topRight() + QPointF(0, k * area.height() / 5));
+  for (int k = 0; k <= 5; ++k) {
+    const double y = area.top() + k * area.height() / 5;
+    p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  }
   const int bars = 5 + static_cast<int>(Between(seed, 0, 3.99));
   const double slot = area.width() / bars;
   QPolygonF tops;
@@ -239,7 +253,11 @@ void DrawOrbits(QPainter& p, QSize size, std::uint32_t& seed) {
   p.fillRect(QRect(QPoint(), size), QColor(8, 10, 35));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 230, 255));
-  for (int k = 0; k < 120; ++k) p.drawEllipse(QPointF(Between(seed, 0, size.width()), Between(seed, 0, size.height())), 0.8, 0.8);
+  for (int k = 0; k < 120; ++k) {
+    const QPointF star = Around(seed, QPointF(size.width(), size.height()) / 2, size.width() / 2.0,
+                                size.height() / 2.0);
+    p.drawEllipse(star, 0.8, 0.8);
+  }
   const QPointF sun(40, size.height() / 2.0);
   QRadialGradient glow(sun, 60);
   glow.setColorAt(0.0, QColor(255, 250, 200));

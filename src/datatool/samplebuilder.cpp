@@ -6,7 +6,9 @@
 #include <set>
 
 #include "datatool/backgrounds.h"
+#include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
+#include "datatool/picturegenerators.h"
 #include "datatool/sortkey.h"
 #include "datatool/themepictures.h"
 #include "datatool/treesource.h"
@@ -90,25 +92,44 @@ void WriteDiscImages(const std::filesystem::path& out) {
   WriteThemePictures(out / "data");
 }
 
+void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store::TreeRecord> themes,
+                       const std::vector<store::TreeRecord>& media, const std::filesystem::path& out) {
+  std::vector<store::StoredDocument*> order;
+  for (auto& s : documents) order.push_back(&s.document);
+  LinkAlphabeticalChain(order);
+  std::sort(documents.begin(), documents.end(),
+            [](const SourceDocument& a, const SourceDocument& b) { return a.document.Ident < b.document.Ident; });
+
+  const auto data = out / "data";
+  std::filesystem::create_directories(data);
+  store::DocumentWriter writer(data.string() + "/");
+  std::vector<KeywordSource> keywords;
+  for (const auto& s : documents) {
+    const store::StoredDocument& d = s.document;
+    const std::int32_t position = writer.Add(d);
+    const auto add = [&](const std::string& keyword) {
+      keywords.push_back({keyword.substr(0, store::kKeywordWidth), position, d.DocType, d.Domain, d.SubDomain});
+    };
+    add(d.Title);
+    for (const auto& k : s.keywords) add(k);
+  }
+  writer.Finish();
+  const KeywordIndex index = BuildKeywordIndex(keywords, themes);
+  store::WriteKeywordFiles(data.string() + "/", index.keywords, index.buckets);
+  WriteTreeFiles(data, themes, media);
+  WriteDiscImages(out);
+}
+
 void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out) {
   std::vector<SourceDocument> documents = ReadSourceDocuments(sources / "documents");
   const std::set<std::int32_t> idents = CheckIdents(documents);
   CheckBodies(documents, idents);
   CheckRequiredDocuments(idents);
-  const auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
+  auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto media = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
-  std::vector<store::StoredDocument*> order;
-  for (auto& s : documents) order.push_back(&s.document);
-  LinkAlphabeticalChain(order);
-  std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->Ident < b->Ident; });
-
-  std::filesystem::create_directories(out / "data");
-  store::DocumentWriter writer((out / "data").string() + "/");
-  for (const auto* d : order) writer.Add(*d);
-  writer.Finish();
-  WriteTreeFiles(out / "data", themes, media);
-  WriteDiscImages(out);
+  WriteEncyclopedia(documents, themes, media, out);
+  WriteDocumentPictures(documents, out / "cd1" / "media");
 }
 
 }  // namespace datatool

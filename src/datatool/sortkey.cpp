@@ -4,7 +4,7 @@ namespace datatool {
 namespace {
 
 // Folded form of the cp1252 letters 0xC0..0xFF ('\0' where the code is no letter).
-constexpr std::string_view kFoldHigh =
+constexpr char kFoldHigh[] =
     "aaaaaaaceeeeiiii" "dnooooo\0ouuuuyts"
     "aaaaaaaceeeeiiii" "dnooooo\0ouuuuyty";
 

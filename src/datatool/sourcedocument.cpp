@@ -23,6 +23,20 @@ class HeaderReader {
     return *text;
   }
 
+  // "a; b; c": semicolons, since inverted forms hold commas.
+  std::vector<std::string> Keywords(const std::string& utf8, int line) {
+    std::vector<std::string> keywords;
+    std::size_t begin = 0;
+    while (begin <= utf8.size()) {
+      const std::size_t end = std::min(utf8.find(';', begin), utf8.size());
+      const std::string keyword = TrimBlanks(std::string_view(utf8).substr(begin, end - begin));
+      if (keyword.empty()) FailAt(file_, line, "Keywords : mot-clé vide");
+      keywords.push_back(Text(keyword, line, 30, "Keywords"));
+      begin = end + 1;
+    }
+    return keywords;
+  }
+
   std::int64_t Number(const std::string& text, int line, std::int64_t lo, std::int64_t hi,
                       const char* field) {
     const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -70,6 +84,7 @@ SourceDocument ParseSourceDocument(const std::string& text, const std::filesyste
       {"SubDomain", [&](const std::string& v, int n) { d.SubDomain = static_cast<std::uint8_t>(header.Number(v, n, 0, 11, "SubDomain")); }},
       {"Media", [&](const std::string& v, int n) { d.MediaName = header.Text(v, n, 8, "Media"); }},
       {"Source", [&](const std::string& v, int n) { d.Source = header.Text(v, n, 255, "Source"); }},
+      {"Keywords", [&](const std::string& v, int n) { source.keywords = header.Keywords(v, n); }},
       {"Background", [&](const std::string& v, int n) { d.BackgroundIdent = static_cast<std::int32_t>(header.Number(v, n, 0, 2000000, "Background")); }},
   };
   bool ended = false;

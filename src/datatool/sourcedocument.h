@@ -25,6 +25,8 @@ std::string TrimBlanks(std::string_view text);
 
 struct SourceDocument {
   store::StoredDocument document;  // texts already in cp1252
+  // Further keywords besides the title ("Hugo, Victor"), cp1252.
+  std::vector<std::string> keywords;
   std::filesystem::path file;
 };
 

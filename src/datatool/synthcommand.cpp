@@ -64,18 +64,10 @@ store::StoredDocument SynthDocument(std::int32_t ident, std::int32_t count) {
 }
 
 void BuildSyntheticEncyclopedia(std::int32_t count, const std::filesystem::path& out) {
-  std::vector<store::StoredDocument> documents;
-  documents.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t ident = 1; ident <= count; ++ident) documents.push_back(SynthDocument(ident, count));
-  std::vector<store::StoredDocument*> order;
-  for (auto& d : documents) order.push_back(&d);
-  LinkAlphabeticalChain(order);
-  std::filesystem::create_directories(out / "data");
-  store::DocumentWriter writer((out / "data").string() + "/");
-  for (const auto& d : documents) writer.Add(d);
-  writer.Finish();
-  WriteTreeFiles(out / "data", DefaultThemeTree(), DefaultMediaTree());
-  WriteDiscImages(out);
+  std::vector<SourceDocument> documents(static_cast<std::size_t>(count));
+  for (std::int32_t ident = 1; ident <= count; ++ident)
+    documents[static_cast<std::size_t>(ident - 1)].document = SynthDocument(ident, count);
+  WriteEncyclopedia(documents, DefaultThemeTree(), DefaultMediaTree(), out);
 }
 
 }  // namespace datatool

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "search/keywordlookup.h"
 #include "store/treefile.h"
 
 namespace search {
@@ -18,6 +19,7 @@ struct SearchToolState {
   int ListMode = 1;
   std::int32_t ListStart = -1;
   std::int32_t ListEnd = -1;
+  SearchCache Cache;
 };
 
 }  // namespace search

@@ -1,4 +1,5 @@
 // The data tool as a user runs it: arguments in, text and exit status out.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -52,11 +53,23 @@ TEST(DataToolShow, UnreadableRecordsExitOneWithAMessage) {
   EXPECT_NE(RunTool("frobnicate").status, 0);
 }
 
+TEST(DataToolKeyword, FindsTheFirstKeywordOfAPrefix) {
+  const Result found = RunTool("keyword " + kData + " par");
+  ASSERT_EQ(found.status, 0) << found.out;
+  EXPECT_NE(found.out.find("\tParis\t"), std::string::npos) << found.out;
+  EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\t'), 3);
+  EXPECT_NE(RunTool("keyword " + kData + " \"r\xc3\xa9vol\"").out.find("R\xc3\xa9volution"), std::string::npos);
+  EXPECT_EQ(RunTool("keyword " + kData + " qqq").status, 1);
+  EXPECT_EQ(RunTool("keyword " + kData + " par --media 2").status, 1);  // no picture begins so
+  EXPECT_NE(RunTool("keyword " + kData + " par --theme").status, 0);
+}
+
 TEST(DataToolBuild, IsDeterministic) {
   testsupport::TempFolder a("a"), b("b");
   ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + a.path().string()).status, 0);
   ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + b.path().string()).status, 0);
-  for (const char* file : {"data/varelo99.qdb", "data/varelo99.iqv", "cd1/media/bmp/back800.bmp"})
+  for (const char* file : {"data/varelo99.qdb", "data/varelo99.iqv", "data/varelo99.lut", "data/varelo99.qix",
+                           "data/varelo99.out", "cd1/media/bmp/back800.bmp"})
     EXPECT_EQ(testsupport::ReadFile(a.path() / file), testsupport::ReadFile(b.path() / file)) << file;
 }
 

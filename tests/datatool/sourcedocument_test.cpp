@@ -13,7 +13,9 @@ SourceDocument Parse(const std::string& text) { return ParseSourceDocument(text,
 TEST(SourceDocument, HeaderAndBodyBecomeAStoredRecord) {
   const auto s = Parse(
       "Ident: 1001\nType: 1\nTitle: Révolution française\nDomain: 1\nSubDomain: 6\n"
-      "Media: revo\nSource: © Savoria\nBackground: 12\n\nPremière ligne\n\nTroisième\n");
+      "Media: revo\nSource: © Savoria\nBackground: 12\nKeywords: Hugo, Victor ; Révolution\n\n"
+      "Première ligne\n\nTroisième\n");
+  EXPECT_EQ(s.keywords, (std::vector<std::string>{"Hugo, Victor", "R\xe9volution"}));
   const auto& d = s.document;
   EXPECT_EQ(d.Ident, 1001);
   EXPECT_EQ(d.DocType, 1);
@@ -39,6 +41,8 @@ TEST(SourceDocument, FaultsNameTheFileAndLine) {
       {"Ident: 1\nType: 1\nTitle: T\nDomain: 0\n", "l'en-tête doit finir par une ligne vide"},
       {"Ident: 1\nType: 1\nTitle: T\nDomain: 0\n\nok\n日本\n", "doc.txt:7: caractère"},
       {"Ident 1\n\n", "doc.txt:1: ligne d'en-tête sans"},
+      {"Ident: 1\nType: 1\nTitle: T\nDomain: 0\nKeywords: a;;b\n\n", "doc.txt:5: Keywords : mot-clé vide"},
+      {"Ident: 1\nType: 1\nTitle: T\nDomain: 0\nKeywords: abcdefghijklmnopqrstuvwxyz01234\n\n", "doc.txt:5: Keywords"},
   };
   for (const auto& c : cases) {
     try {

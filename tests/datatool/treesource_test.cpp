@@ -126,13 +126,10 @@ TEST(TreeSource, TheSampleTreesAreBuiltWithEveryDomainAndFilter) {
 }
 
 TEST(TreeSource, TheDefaultTreesMatchTheSampleTrees) {
-  testsupport::TempFolder out("trees");
-  WriteTreeFiles(out.path(), DefaultThemeTree(), DefaultMediaTree());
-  const std::string data = std::string(SAMPLE_OUT) + "/data/";
-  EXPECT_EQ(store::ReadTreeFile(out.slash(), store::kThemeTreeStem),
-            store::ReadTreeFile(data, store::kThemeTreeStem));
-  EXPECT_EQ(store::ReadTreeFile(out.slash(), store::kMediaTreeStem),
-            store::ReadTreeFile(data, store::kMediaTreeStem));
+  // Compared as sources: the built theme tree also carries the keyword runs.
+  const std::filesystem::path trees = std::filesystem::path(SAMPLE_SOURCES) / "trees";
+  EXPECT_EQ(DefaultThemeTree(), ReadTreeSource(trees / "themes.txt", TreeKind::kThemes));
+  EXPECT_EQ(DefaultMediaTree(), ReadTreeSource(trees / "media.txt", TreeKind::kMedia));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "datatool/keywordcommand.h"
+
+#include "common/cp1252.h"
+#include "datatool/sourcedocument.h"
+#include "search/keywordlookup.h"
+
+namespace datatool {
+
+bool PrintKeyword(const std::string& dataFolder, const std::string& prefixUtf8, int theme, int media,
+                  std::ostream& out) {
+  auto prefix = common::Utf8ToCp1252(prefixUtf8);
+  if (!prefix) throw SourceError("« " + prefixUtf8 + " » : caractère hors du code page 1252");
+  const auto themes = store::ReadTreeFile(dataFolder, store::kThemeTreeStem);
+  const store::KeywordFiles keywords(dataFolder);
+  search::SearchCache cache;
+  const std::int32_t record = search::FindKeyword(*prefix, theme, media, themes, keywords, cache);
+  if (record < 0) return false;
+  const store::KeywordEntry entry = keywords.ReadKeyword(record);
+  const auto end = entry.Keyword.find_last_not_of(' ');
+  out << record << '\t' << common::Cp1252ToUtf8(entry.Keyword.substr(0, end + 1)) << '\t' << entry.Position
+      << '\t' << int(entry.DocType) << '\n';
+  return true;
+}
+
+}  // namespace datatool

@@ -1,0 +1,80 @@
+#include "search/keywordlookup.h"
+
+#include "common/letters.h"
+
+namespace search {
+namespace {
+
+// Base letters of the cp1252 codes 0xC0..0xFF after lower-casing ('\0': none).
+constexpr char kBaseLetters[] =
+    "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0s"
+    "aaaaaa\0ceeeeiiii" "\0nooooo\0zuuuuy\0\0";
+
+char BaseLetter(char c) {
+  const auto b = static_cast<unsigned char>(common::LowerCp1252(c));
+  if (b >= 0xC0) {
+    const char base = kBaseLetters[b - 0xC0];
+    return base != '\0' ? base : static_cast<char>(b);
+  }
+  return static_cast<char>(b);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+int FoldInitial(std::string_view text) {
+  const char c = text.empty() ? '\0' : BaseLetter(text[0]);
+  return c >= 'a' && c <= 'z' ? c - 'a' + 1 : 1;
+}
+
+std::string TrimPunctuation(std::string_view word) {
+  constexpr std::string_view kPunctuation = " ,.;:-()[]!?'\"";
+  const auto begin = word.find_first_not_of(kPunctuation);
+  if (begin == std::string_view::npos) return {};
+  const auto end = word.find_last_not_of(kPunctuation);
+  return std::string(word.substr(begin, end - begin + 1));
+}
+
+std::int32_t FindKeyword(std::string& text, int theme, int media,
+                         const std::vector<store::TreeRecord>& themeTree,
+                         const store::KeywordFiles& keywords, SearchCache& cache) {
+  text = common::LowerCp1252(text);
+  if (theme < 1 || theme >= static_cast<int>(themeTree.size()) || media < 0 ||
+      media >= store::kMediaFilterCount)
+    return -1;
+  const int a = FoldInitial(text + "aa");
+  const int b = FoldInitial(text.size() > 1 ? std::string_view(text).substr(1) : std::string_view());
+  const auto& node = themeTree[static_cast<std::size_t>(theme)];
+  const store::BucketEntry bucket =
+      keywords.ReadBucket(node.BucketBase[static_cast<std::size_t>(media)] + a * 26 + b - 26);
+  if (bucket.First == -1) return -1;
+  std::int32_t i = bucket.First;
+  if (cache.valid && cache.theme == theme && cache.media == media && cache.text.size() > 2 &&
+      StartsWith(text, cache.text))
+    i = cache.record;
+  cache.valid = false;
+  // A text longer than the keyword field can never match.
+  for (; text.size() <= store::kKeywordWidth && i <= bucket.Last; ++i) {
+    if (StartsWith(common::LowerCp1252(keywords.ReadKeyword(i).Keyword), text)) {
+      cache = {text, true, theme, media, i};
+      return i;
+    }
+  }
+  cache.text = text;
+  cache.theme = theme;
+  cache.media = media;
+  return -1;
+}
+
+store::DocumentRecord FindDocumentByKeyword(std::string text, const std::vector<store::TreeRecord>& themeTree,
+                                            const store::KeywordFiles& keywords,
+                                            const store::DocumentStore& documents, SearchCache& cache) {
+  const std::int32_t record = FindKeyword(text, 1, 0, themeTree, keywords, cache);
+  if (record == -1) return {};
+  return documents.ReadDocumentAt(keywords.ReadKeyword(record).Position);
+}
+
+}  // namespace search

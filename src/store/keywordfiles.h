@@ -1,0 +1,57 @@
+#pragma once
+// The keyword index: "varelo99.lut", one 37-byte keyword entry per record, and
+// "varelo99.qix", 10-byte buckets of two folded initials that point into it.
+// Records are numbered from 1. Nothing of either file is kept in memory.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/readonlyfile.h"
+
+namespace store {
+
+inline constexpr const char* kKeywordFile = "varelo99.lut";
+inline constexpr const char* kBucketFile = "varelo99.qix";
+inline constexpr std::size_t kKeywordRecordSize = 37;
+inline constexpr std::size_t kBucketRecordSize = 10;
+inline constexpr std::size_t kKeywordWidth = 30;
+// Records 1..676 of the bucket file belong to the full-text index.
+inline constexpr std::int32_t kFullTextBuckets = 676;
+inline constexpr std::int32_t kBucketsPerRun = 676;
+
+struct KeywordEntry {
+  std::string Keyword;  // cp1252, 30 bytes blank-padded once read
+  std::int32_t Position = 0;
+  std::uint8_t DocType = 0;
+};
+
+struct BucketEntry {
+  std::int32_t First = -1;  // -1: no keyword has these initials
+  std::int32_t Last = -1;
+};
+
+std::string EncodeKeywordEntry(const KeywordEntry& entry);
+std::string EncodeBucketEntry(const BucketEntry& bucket);
+
+class KeywordFiles {
+ public:
+  KeywordFiles() = default;
+  // Opens both files of `dataFolder`; throws StoreError.
+  explicit KeywordFiles(const std::string& dataFolder);
+
+  bool IsOpen() const { return keywords_.IsOpen() && buckets_.IsOpen(); }
+  std::int32_t KeywordCount() const;
+  // Throw StoreError for a record outside the file.
+  KeywordEntry ReadKeyword(std::int32_t record) const;
+  BucketEntry ReadBucket(std::int32_t record) const;
+
+ private:
+  ReadOnlyFile keywords_;
+  ReadOnlyFile buckets_;
+};
+
+// Writes both files: `buckets` are records 1, 2, ... of the bucket file.
+void WriteKeywordFiles(const std::string& dataFolder, const std::vector<KeywordEntry>& keywords,
+                       const std::vector<BucketEntry>& buckets);
+
+}  // namespace store
