@@ -1,6 +1,7 @@
 #include "media/pictureviewport.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace media {
 namespace {
@@ -20,6 +21,8 @@ struct Case {
   Rect frame;
   ScrollBarPlace horizontal, vertical;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what << ' ' << c.width << 'x' << c.height; }
 
 class ImagePicture : public ::testing::TestWithParam<Case> {};
 

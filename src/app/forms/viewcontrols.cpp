@@ -48,8 +48,10 @@ void CreateMediaControls(QWidget& s) {
   auto* frame = Hidden<QFrame>(&s, "PicContainer");
   auto* picture = new QLabel(frame);
   picture->setObjectName("Pic");
-  (new QScrollBar(Qt::Horizontal, frame))->setObjectName("HScrollBar");
-  (new QScrollBar(Qt::Vertical, frame))->setObjectName("wScrollBar");
+  // The names are the other way round from the orientations, as the form had them.
+  (new QScrollBar(Qt::Vertical, frame))->setObjectName("HScrollBar");
+  (new QScrollBar(Qt::Horizontal, frame))->setObjectName("wScrollBar");
+  (new QFrame(frame))->setObjectName("Bit");
   for (const char* name : {"AviContainer", "MediaPanel", "Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
   Hidden<QLabel>(&s, "Timelineout");
   Hidden<QSlider>(&s, "TimeSlide")->setOrientation(Qt::Horizontal);
