@@ -17,8 +17,8 @@ namespace {
 
 // Icons of the outline image list, whose first entries are the document types.
 constexpr std::uint8_t kEverythingImage = 14;
-constexpr std::uint8_t kDomainImage = 16;
-constexpr std::uint8_t kSubDomainImage = 17;
+constexpr std::uint8_t kDomainImage = 18;
+constexpr std::uint8_t kSubDomainImage = 19;
 
 std::vector<std::string> Split(const std::string& line, char separator) {
   std::vector<std::string> fields;

@@ -77,6 +77,8 @@ QList<QIcon> OutlineImages() {
   for (const QColor& colour : kinds) icons.append(Draw(Book(colour)));
   icons.append(Draw(Disc(QColor(40, 90, 160), "*")));
   icons.append(Draw(Disc(QColor(70, 130, 200), "M")));
+  icons.append(Draw(Disc(QColor(30, 120, 200), "@")));
+  icons.append(QIcon());
   icons.append(Draw(Folder(QColor(230, 190, 80))));
   icons.append(Draw(Folder(QColor(240, 215, 140))));
   while (icons.size() < 28) icons.append(QIcon());

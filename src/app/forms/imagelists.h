@@ -9,8 +9,9 @@ namespace app::images {
 // One image per search-tool tab, in tab order.
 QList<QIcon> ForTabs();
 // Tree and list icons, indexed as the tree files and the history name them:
-// 1..13 the document types, 14 "everything", 15 mixed media, 16 a domain,
-// 17 a sub-domain, 28 an Internet article.
+// 1..13 the document types (1 and 2 also mark the outline's heading levels),
+// 14 "everything", 15 mixed media, 16 a web address, 18 a domain, 19 a
+// sub-domain, 28 an Internet article.
 QList<QIcon> OutlineImages();
 QIcon CloseIcon();
 QIcon AssistantIcon();
