@@ -1,5 +1,7 @@
 #include "search/keywordlookup.h"
 
+#include <algorithm>
+
 #include "common/letters.h"
 
 namespace search {
@@ -22,6 +24,18 @@ char BaseLetter(char c) {
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
+
+// Compares the start of a stored keyword field with a lower-case text.
+bool KeywordBegins(const char* field, std::string_view lower) {
+  for (std::size_t j = 0; j < lower.size(); ++j)
+    if (common::LowerCp1252(field[j]) != lower[j]) return false;
+  return true;
+}
+
+// Records per read: small first, since the match is usually near where the
+// scan starts, then larger, so that a long bucket costs a few reads only.
+constexpr std::int32_t kFirstScanBlock = 8;
+constexpr std::int32_t kLargestScanBlock = 256;
 
 }  // namespace
 
@@ -57,10 +71,15 @@ std::int32_t FindKeyword(std::string& text, int theme, int media,
     i = cache.record;
   cache.valid = false;
   // A text longer than the keyword field can never match.
-  for (; text.size() <= store::kKeywordWidth && i <= bucket.Last; ++i) {
-    if (StartsWith(common::LowerCp1252(keywords.ReadKeyword(i).Keyword), text)) {
-      cache = {text, true, theme, media, i};
-      return i;
+  for (std::int32_t block = kFirstScanBlock; text.size() <= store::kKeywordWidth && i <= bucket.Last;
+       block = std::min(block * 4, kLargestScanBlock)) {
+    const std::int32_t count = std::min(block, bucket.Last - i + 1);
+    const std::string records = keywords.ReadKeywordBlock(i, count);
+    for (std::int32_t k = 0; k < count; ++k, ++i) {
+      if (KeywordBegins(records.data() + static_cast<std::size_t>(k) * store::kKeywordRecordSize, text)) {
+        cache = {text, true, theme, media, i};
+        return i;
+      }
     }
   }
   cache.text = text;

@@ -71,6 +71,18 @@ KeywordEntry KeywordFiles::ReadKeyword(std::int32_t record) const {
           GetLong(bytes.data() + kKeywordWidth), bytes[kKeywordWidth + 4]};
 }
 
+std::string KeywordFiles::ReadKeywordBlock(std::int32_t first, std::int32_t count) const {
+  const auto size = static_cast<std::int64_t>(kKeywordRecordSize);
+  const std::int64_t offset = (static_cast<std::int64_t>(first) - 1) * size;
+  if (first < 1 || count < 0 || offset + count * size > keywords_.Size())
+    throw StoreError("les enregistrements " + std::to_string(first) + " à " + std::to_string(first + count - 1) +
+                     " sont hors de " + keywords_.Path());
+  std::string block(static_cast<std::size_t>(count * size), '\0');
+  if (keywords_.ReadAt(offset, block.data(), block.size()) != static_cast<std::int64_t>(block.size()))
+    throw StoreError("erreur de lecture dans " + keywords_.Path());
+  return block;
+}
+
 BucketEntry KeywordFiles::ReadBucket(std::int32_t record) const {
   const auto bytes = ReadRecord<kBucketRecordSize>(buckets_, record);
   return {GetLong(bytes.data()), GetLong(bytes.data() + 4)};

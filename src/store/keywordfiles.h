@@ -43,6 +43,9 @@ class KeywordFiles {
   std::int32_t KeywordCount() const;
   // Throw StoreError for a record outside the file.
   KeywordEntry ReadKeyword(std::int32_t record) const;
+  // The raw records first .. first + count - 1, for scans that would otherwise
+  // cost one read per record.
+  std::string ReadKeywordBlock(std::int32_t first, std::int32_t count) const;
   BucketEntry ReadBucket(std::int32_t record) const;
 
  private:

@@ -1,0 +1,147 @@
+#pragma once
+// The hypertext engine: lays a markup text out on a drawing surface as a table
+// of positioned segments, and collects the text's see-also entries and
+// headings on the way. Drawing and hit testing read the committed layout
+// (Segments, the pen, HoverIndex, LinkCursor) and apply styles with SetStyle.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hypertext/effectplayer.h"
+#include "hypertext/messagesink.h"
+#include "hypertext/modulestate.h"
+#include "hypertext/pictureprovider.h"
+#include "hypertext/searchhits.h"
+#include "hypertext/segment.h"
+#include "hypertext/siehelist.h"
+#include "hypertext/styletable.h"
+#include "hypertext/widthcache.h"
+#include "platform/drawingsurface.h"
+
+namespace hypertext {
+
+// The outside world of a layout, shared by both engine instances.
+struct LayoutServices {
+  MessageSink& messages;
+  PictureProvider& pictures;
+  EffectPlayer& effects;
+  ModuleState& module;
+};
+
+class HyperTextClass {
+ public:
+  static constexpr std::int32_t kDefaultMargin = 90;
+  static constexpr std::int32_t kIndentStep = 200;
+
+  HyperTextClass(platform::DrawingSurface& dest, LayoutServices services);
+
+  void SetText(std::string text) { text_ = std::move(text); }
+  const std::string& Text() const { return text_; }
+  // Takes the wrap width from the surface's inner width; drawing calls it again
+  // after resizing the surface.
+  void SetDest(platform::DrawingSurface& dest);
+  platform::DrawingSurface& Dest() const { return *dest_; }
+  std::int32_t WrapWidth() const { return wrapWidth_; }
+
+  void SetLeftMargin(std::int16_t twips) { leftMargin_ = twips; }
+  void SetRightMargin(std::int16_t twips) { rightMargin_ = twips; }
+  void SetTopMargin(std::int16_t twips) { topMargin_ = twips; }
+  void SetBottomMargin(std::int16_t twips) { bottomMargin_ = twips; }
+  std::int32_t LeftMargin() const { return leftMargin_; }
+  std::int32_t RightMargin() const { return rightMargin_; }
+  std::int32_t TopMargin() const { return topMargin_; }
+  std::int32_t BottomMargin() const { return bottomMargin_; }
+
+  // Rebuilds the style table unless it was built for this size already.
+  void SetFontSize(int points);
+  std::uint8_t FontSize() const { return fontSize_; }
+  const StyleTable& Styles() const { return styles_; }
+  // Applies style row `n` to the surface unless it is the one applied last.
+  void SetStyle(int n);
+  // Makes the next SetStyle apply its row in full.
+  void ForgetStyle() { currentStyle_ = 0; }
+  std::uint8_t CurrentStyle() const { return currentStyle_; }
+
+  // Words matching these are laid out in the red copies of their styles.
+  void SetSearchHits(SearchHits hits) { hits_ = std::move(hits); }
+
+  // Lays Text out; an empty Text keeps the previous layout.
+  void Preformat();
+
+  std::span<const Segment> Segments() const { return {segments_.data(), segmentCount_}; }
+  std::int32_t SegmentCount() const { return static_cast<std::int32_t>(segmentCount_); }
+  std::int32_t PenX() const { return penX_; }
+  std::int32_t PenY() const { return penY_; }
+  // What the surface's height must become after a layout on screen: the text's
+  // bottom plus the bottom margin.
+  std::int32_t DestHeight() const { return destHeight_; }
+
+  std::int32_t SieheMax() const { return static_cast<std::int32_t>(siehe_.Count()); }
+  std::uint8_t SieheTyp(std::uint8_t n) const { return siehe_.Entry(n).kind; }
+  const std::string& SieheBezeichnung(std::uint8_t n) const { return siehe_.Entry(n).label; }
+  std::int32_t SieheLink(std::uint8_t n) const { return siehe_.Entry(n).target; }
+
+  // Hit testing's link under the pointer (-1 none) and link enumeration
+  // cursor; printing's next page number.
+  std::int16_t HoverIndex() const { return hoverIndex_; }
+  void SetHoverIndex(std::int16_t index) { hoverIndex_ = index; }
+  std::int16_t LinkCursor() const { return linkCursor_; }
+  void SetLinkCursor(std::int16_t index) { linkCursor_ = index; }
+  std::int16_t PageNumber() const { return pageNumber_; }
+  void SetPageNumber(std::int16_t page) { pageNumber_ = page; }
+
+ private:
+  void ParseMarkup(std::string_view text);
+  void AddCharacter(char c, std::string& pending);
+  void NewParagraph(std::string& pending);
+  void ClosePass(const std::string& pending);
+  std::size_t HandleTag(std::string_view text, std::size_t open, std::size_t close);
+  std::size_t SkipSeeAlsoBlock(std::string_view text, std::size_t blockStart);
+  void ApplyTag(std::string_view content);
+  bool ApplyFlowTag(std::string_view head);
+  void ApplyEmbedTag(std::string_view content);
+  void Bullet();
+  void LayOutLink(std::string_view content);
+  void LayOutWebLink(std::string_view content);
+  void LayOutLabel(std::string_view label, int style);
+  void InlinePicture(std::string_view content);
+  void CaptionedPicture(std::string_view content);
+  platform::TwipSize AddPicture(platform::TwipSize size, std::int32_t target);
+  void PlaceWord(std::string_view word);
+  std::int32_t LineStart() const;
+  int Measure(std::string_view word);
+
+  platform::DrawingSurface* dest_;
+  LayoutServices services_;
+  std::string text_;
+  std::int32_t leftMargin_ = kDefaultMargin;
+  std::int32_t rightMargin_ = kDefaultMargin;
+  std::int32_t topMargin_ = kDefaultMargin;
+  std::int32_t bottomMargin_ = kDefaultMargin;
+  std::uint8_t fontSize_ = 0;
+  bool stylesBuilt_ = false;
+  StyleTable styles_;
+  SearchHits hits_;
+  WidthCache widths_;
+  std::vector<Segment> segments_;  // the running pass; its size is NextSegment
+  std::size_t segmentCount_ = 0;
+  bool cut_ = false;
+  SieheList siehe_;
+  std::int32_t penX_ = 0;
+  std::int32_t penY_ = 0;
+  std::int32_t indent_ = 0;
+  std::int32_t lineHeight_ = 0;  // height of "W" in the current style
+  std::int32_t destHeight_ = 0;
+  std::uint8_t pipIndex_ = 0;
+  std::uint8_t pendingKind_ = 0;
+  std::int32_t pendingTarget_ = 0;
+  std::uint8_t currentStyle_ = 0;
+  std::int32_t wrapWidth_ = 0;
+  std::int16_t hoverIndex_ = -1;
+  std::int16_t linkCursor_ = -1;
+  std::int16_t pageNumber_ = 1;
+};
+
+}  // namespace hypertext
