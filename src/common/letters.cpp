@@ -18,4 +18,11 @@ std::string LowerCp1252(std::string_view text) {
   return lower;
 }
 
+std::string_view TrimPunctuation(std::string_view word) {
+  constexpr std::string_view kPunctuation = " ,.;:-()[]!?'\"";
+  const auto first = word.find_first_not_of(kPunctuation);
+  if (first == std::string_view::npos) return {};
+  return word.substr(first, word.find_last_not_of(kPunctuation) - first + 1);
+}
+
 }  // namespace common

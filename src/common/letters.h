@@ -1,5 +1,5 @@
 #pragma once
-// Letter case of code page 1252 text, as the keyword lookups compare it.
+// Letters and word edges of code page 1252 text, as the lookups compare them.
 #include <string>
 #include <string_view>
 
@@ -7,5 +7,9 @@ namespace common {
 
 char LowerCp1252(char c);
 std::string LowerCp1252(std::string_view text);
+
+// The word without leading, then trailing, punctuation: blanks and
+// , . ; : - ( ) [ ] ! ? ' and the double quote.
+std::string_view TrimPunctuation(std::string_view word);
 
 }  // namespace common

@@ -20,9 +20,4 @@ class SearchHits {
   std::vector<std::string> criteria_;
 };
 
-// Strips the characters of " ,.;:-()[]!?'" and the double quote from both ends.
-std::string_view TrimPunctuation(std::string_view word);
-// Lower case of the cp1252 letters, accented ones included.
-std::string LowerCp1252(std::string_view text);
-
 }  // namespace hypertext

@@ -44,14 +44,6 @@ int FoldInitial(std::string_view text) {
   return c >= 'a' && c <= 'z' ? c - 'a' + 1 : 1;
 }
 
-std::string TrimPunctuation(std::string_view word) {
-  constexpr std::string_view kPunctuation = " ,.;:-()[]!?'\"";
-  const auto begin = word.find_first_not_of(kPunctuation);
-  if (begin == std::string_view::npos) return {};
-  const auto end = word.find_last_not_of(kPunctuation);
-  return std::string(word.substr(begin, end - begin + 1));
-}
-
 std::int32_t FindKeyword(std::string& text, int theme, int media,
                          const std::vector<store::TreeRecord>& themeTree,
                          const store::KeywordFiles& keywords, SearchCache& cache) {

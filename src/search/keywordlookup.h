@@ -27,9 +27,6 @@ struct SearchCache {
 // "z", and anything that is not a plain letter afterwards as "a".
 int FoldInitial(std::string_view cp1252);
 
-// The word without leading, then trailing, punctuation.
-std::string TrimPunctuation(std::string_view word);
-
 // Keyword record of the first keyword of the run of (theme, media) that begins
 // with `text`, or -1. `text` is turned to lower case, as callers expect. Throws
 // StoreError when the files are damaged.

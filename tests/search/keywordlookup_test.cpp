@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/letters.h"
 #include "datatool/keywordbuilder.h"
 #include "store/storeerror.h"
 #include "support/tempfolder.h"
@@ -18,10 +19,10 @@ TEST(FoldInitial, AccentsFoldAndOddLettersCountAsA) {
 }
 
 TEST(TrimPunctuation, DropsLeadingThenTrailingPunctuation) {
-  EXPECT_EQ(TrimPunctuation("\"(Paris),"), "Paris");
-  EXPECT_EQ(TrimPunctuation("l'eau."), "l'eau");
-  EXPECT_EQ(TrimPunctuation("-- ; --"), "");
-  EXPECT_EQ(TrimPunctuation("mot"), "mot");
+  EXPECT_EQ(common::TrimPunctuation("\"(Paris),"), "Paris");
+  EXPECT_EQ(common::TrimPunctuation("l'eau."), "l'eau");
+  EXPECT_EQ(common::TrimPunctuation("-- ; --"), "");
+  EXPECT_EQ(common::TrimPunctuation("mot"), "mot");
 }
 
 // A small index: theme 1 holds everything, theme 2 only domain 1.
