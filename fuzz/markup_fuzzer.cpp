@@ -1,11 +1,13 @@
 // Arbitrary bytes as a markup text: laid out on the fake surface at a width
-// taken from the first byte, and read as a see-also block. Pictures answer
+// taken from the first byte, read as a see-also block and as the tag list of a
+// summary document. Pictures answer
 // extreme sizes so the cursor arithmetic meets its limits.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "hypertext/containertags.h"
 #include "hypertext/hypertextclass.h"
 #include "support/fakesurface.h"
 
@@ -48,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (engine.Segments().size() > hypertext::kSegmentCapacity) __builtin_trap();
   hypertext::SieheList list;
   list.Collect(text, messages);
+  if (hypertext::ReadContainerTags(text).size() > text.size()) __builtin_trap();
   return 0;
 }

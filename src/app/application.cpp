@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "app/contexthelp.h"
@@ -13,7 +14,7 @@
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/forms/formsplash.h"
-#include "app/forms/imagelists.h"
+#include "views/imagelists.h"
 #include "app/forms/sidebarwidget.h"
 #include "app/forms/toolkitpanel.h"
 #include "app/treefill.h"
@@ -22,6 +23,11 @@
 #include "common/settings.h"
 #include "common/stringtable.h"
 #include "store/storeerror.h"
+#include "views/articlearea.h"
+#include "views/articleview.h"
+#include "views/containerview.h"
+#include "views/imageview.h"
+#include "views/viewcontext.h"
 
 namespace app {
 namespace {
@@ -36,6 +42,7 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
 
 DispatchHooks Application::Hooks() {
   DispatchHooks hooks;
+  hooks.clearFrames = [this] { ClearFrames(); };
   hooks.setBusy = [](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -76,6 +83,7 @@ bool Application::Main(const QStringList& arguments) {
   formMain_->Sidebar()->LoadLogo(folders_.DataFolder);
   formMain_->setWindowTitle(ResString(common::kStrTitle));
   WireMainWindow();
+  CreateViews();
   if (!OpenDataFiles()) return false;
   settings_ = LoadSettings(store_);
   formMain_->SetAutoExpand(settings_.AutoExpand);
@@ -118,7 +126,7 @@ bool Application::OpenDataFiles() {
 }
 
 void Application::FillTrees() {
-  const QList<QIcon> icons = images::OutlineImages();
+  const QList<QIcon> icons = views::images::OutlineImages();
   searchTool_.MediaTreeTable = store::ReadTreeFile(folders_.DataFolder, "media99");
   FillTree(*formMain_->ToolKit()->MediaTree(), searchTool_.MediaTreeTable, icons);
   splash_->SetProgress(3);
@@ -175,6 +183,30 @@ void Application::WireMainWindow() {
   connect(main->Sidebar(), &SidebarWidget::ActionClicked, this, &Application::SidebarAction);
   connect(main->MenuItem("menuHelpIndex"), &QAction::triggered, this, [this] { Help().ShowContents(); });
   connect(main->MenuItem("menuHelpUsage"), &QAction::triggered, this, [this] { Help().ShowHelpOnHelp(); });
+}
+
+void Application::CreateViews() {
+  FormMain& main = *formMain_;
+  viewContext_ = std::make_unique<views::ViewContext>(views::ViewContext{
+      *main.Surface(), media_, documents_, [this] { return settings_.FontSize; },
+      [&main] { return main.statusBar()->height() * kTwipsPerPixel; },
+      [this](std::int32_t ident) { ShowIdent(ident); }});
+  articleArea_ = std::make_unique<views::ArticleArea>(*viewContext_, hypertextState_);
+  auto article = std::make_unique<views::ArticleView>(*viewContext_, *articleArea_, hypertextState_);
+  auto image = std::make_unique<views::ImageView>(*viewContext_, *articleArea_);
+  auto container = std::make_unique<views::ContainerView>(*viewContext_);
+  for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
+  for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
+  dispatcher_.Register(store::kContainer, *container);
+  views_.push_back(std::move(article));
+  views_.push_back(std::move(image));
+  views_.push_back(std::move(container));
+}
+
+void Application::ClearFrames() {
+  hypertextState_.Headings.Reset();
+  formMain_->Surface()->findChild<QTreeWidget*>("Outline")->clear();
+  formMain_->Surface()->findChild<QWidget*>("AviContainer")->hide();
 }
 
 FormHelp& Application::Help() {

@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "app/cdlocator.h"
 #include "app/dispatcher.h"
+#include "hypertext/modulestate.h"
 #include "app/viewersettings.h"
 #include "platform/cddrives.h"
 #include "platform/registry.h"
@@ -19,6 +21,15 @@
 namespace app {
 
 class FormHelp;
+}  // namespace app
+
+namespace views {
+class ArticleArea;
+struct ViewContext;
+}  // namespace views
+
+namespace app {
+
 class FormMain;
 class FormSplash;
 
@@ -65,11 +76,14 @@ class Application : public QObject {
   bool LoadIntoCurrent(std::int32_t ident);
   DispatchHooks Hooks();
   void WireMainWindow();
+  // Reads document `ident` and shows it, as a link or a menu item does.
   void ShowIdent(std::int32_t ident);
   void SetFontSize(int size);
   void ShowTab(int tab);
   void FollowLayout();
   void SidebarAction(int action);
+  void CreateViews();
+  void ClearFrames();
   FormHelp& Help();
 
   platform::SettingsStore& store_;
@@ -85,6 +99,10 @@ class Application : public QObject {
   store::CategoryTables categories_;
   Dispatcher dispatcher_;
   search::SearchToolState searchTool_;
+  hypertext::ModuleState hypertextState_;
+  std::unique_ptr<views::ViewContext> viewContext_;
+  std::unique_ptr<views::ArticleArea> articleArea_;
+  std::vector<std::unique_ptr<DocumentView>> views_;
   bool startingUp_ = false;
   int screenWidth_ = 0;
 };

@@ -29,9 +29,6 @@ int StyleOfTag(std::string_view head) {
   return 0;
 }
 
-// Half-way sums go to the even neighbour, as the original integer conversion did.
-std::int32_t Rounded(double twips) { return Narrow32(static_cast<std::int64_t>(std::nearbyint(twips))); }
-
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

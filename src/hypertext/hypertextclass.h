@@ -1,15 +1,17 @@
 #pragma once
 // The hypertext engine: lays a markup text out on a drawing surface as a table
 // of positioned segments, and collects the text's see-also entries and
-// headings on the way. Drawing and hit testing read the committed layout
-// (Segments, the pen, HoverIndex, LinkCursor) and apply styles with SetStyle.
+// headings on the way; draws the layout, scrolls it inside its frame, finds
+// the link or word under the pointer and highlights the hovered link.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hypertext/articleframe.h"
 #include "hypertext/effectplayer.h"
+#include "hypertext/linkactions.h"
 #include "hypertext/messagesink.h"
 #include "hypertext/modulestate.h"
 #include "hypertext/pictureprovider.h"
@@ -17,6 +19,7 @@
 #include "hypertext/segment.h"
 #include "hypertext/siehelist.h"
 #include "hypertext/styletable.h"
+#include "hypertext/visiteddocuments.h"
 #include "hypertext/widthcache.h"
 #include "platform/drawingsurface.h"
 
@@ -92,7 +95,52 @@ class HyperTextClass {
   std::int16_t PageNumber() const { return pageNumber_; }
   void SetPageNumber(std::int16_t page) { pageNumber_ = page; }
 
+  // Drawing (hypertextrender.cpp). The frame is the screen's; the printer
+  // engine has none. Link icons are the surface's images "icon2" to "icon13",
+  // 10 x 12 pixels.
+  void SetFrame(ArticleFrame* frame) { frame_ = frame; }
+  void SetVisited(const VisitedDocuments* visited) { visited_ = visited; }
+  // Fits the surface into the frame, lays the text out, clears, renders and
+  // sets up the scroll bar (one step is kScrollStep twips).
+  void Draw();
+  // Draws the segments in and just above the visible part, unhighlighted.
+  void Render();
+  void RenderSingle(int renderMe, bool highlight);
+
+  // Hit testing, at a point in the surface's twips (hypertextlinks.cpp).
+  // The target under the point (0 none: the default pointer); highlights its
+  // link and clears the one hovered before.
+  std::int32_t GetLink(int x, int y);
+  // The text of the segment under the point with its trailing blank; "" for
+  // none and for pictures.
+  std::string GetWord(int x, int y) const;
+  void ClearLinks();
+  // Acts on the target of segment `segment`, normally HoverIndex() after a
+  // GetLink that found a link; the caller plays the click sound.
+  void FollowLink(int segment, LinkActions& actions) const;
+
+  // Link enumeration over the segments.
+  void ResetLinkCheck() { linkCursor_ = -1; }
+  std::int32_t GetNextLink();
+  // The kind of the segment at the cursor; 0 before the first.
+  std::uint8_t LinkType() const;
+  // Whether a segment reaches beyond the surface's width.
+  bool FindOverlap() const;
+
+  static constexpr int kScrollStep = 30;
+
  private:
+  struct Window;
+  Window VisibleWindow() const;
+  int IconOffset();
+  void DrawPicture(const Segment& segment);
+  void DrawText(const Segment& segment, int iconOffset, std::uint32_t colour);
+  std::uint32_t LinkColour(const Segment& segment) const;
+  std::uint32_t RenderColour(const Segment& segment) const;
+  int FitIntoFrame();
+  void SetUpScroll();
+  void DrawRun(std::size_t index, bool highlight);
+
   void ParseMarkup(std::string_view text);
   void AddCharacter(char c, std::string& pending);
   void NewParagraph(std::string& pending);
@@ -142,6 +190,8 @@ class HyperTextClass {
   std::int16_t hoverIndex_ = -1;
   std::int16_t linkCursor_ = -1;
   std::int16_t pageNumber_ = 1;
+  ArticleFrame* frame_ = nullptr;
+  const VisitedDocuments* visited_ = nullptr;
 };
 
 }  // namespace hypertext

@@ -40,6 +40,19 @@ class DrawingSurface {
   virtual void PrintText(int x, int y, std::string_view cp1252) = 0;
   // (x1, y1) and (x2, y2) are opposite edges of the box.
   virtual void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) = 0;
+  // Fills the whole surface with its back colour; white unless the surface
+  // knows better.
+  virtual void Clear() { FillRect(0, 0, ScaleWidth(), ScaleHeight(), 0xFFFFFF); }
+  // The outline of the box (x1, y1)-(x2, y2) with a pen `penPixels` wide, drawn
+  // inside the box.
+  virtual void DrawBox(int x1, int y1, int x2, int y2, std::uint32_t rgb, int penPixels) {
+    const int dx = penPixels * TwipsPerPixelX();
+    const int dy = penPixels * TwipsPerPixelY();
+    FillRect(x1, y1, x2, y1 + dy, rgb);
+    FillRect(x1, y2 - dy, x2, y2, rgb);
+    FillRect(x1, y1 + dy, x1 + dx, y2 - dy, rgb);
+    FillRect(x2 - dx, y1 + dy, x2, y2 - dy, rgb);
+  }
 
   // Pictures are registered under a key by the surface's owner; an unknown key
   // draws nothing and measures 0 × 0.

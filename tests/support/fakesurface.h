@@ -19,6 +19,11 @@ class FakeSurface : public platform::DrawingSurface {
 
   FakeSurface(int scaleWidth, int scaleHeight) : width_(scaleWidth), height_(scaleHeight) {}
   void SetImageSize(const std::string& key, platform::TwipSize size) { images_[key] = size; }
+  // What resizing the picture box does to its inner area.
+  void SetScaleSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
   int TwipsPerPixelX() const override { return 15; }
   int TwipsPerPixelY() const override { return 15; }

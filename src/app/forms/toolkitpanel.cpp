@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <array>
 
-#include "app/forms/imagelists.h"
+#include "views/imagelists.h"
 #include "app/forms/tabstrip.h"
 
 namespace app {
@@ -80,7 +80,7 @@ void ToolKitPanel::BuildTitle() {
   label->setGeometry(4, 0, Px(kToolKitWidth) - 30, Px(kTitleHeight) - 2);
   auto* close = Named<QToolButton>(this, "CloseMe");
   close->setGeometry(Px(3300), Px(60), Px(210), Px(210));
-  close->setIcon(images::CloseIcon());
+  close->setIcon(views::images::CloseIcon());
   close->setToolTip("Fermer l'outil de recherche");
   connect(close, &QToolButton::clicked, this, &ToolKitPanel::CloseClicked);
 }
@@ -90,7 +90,7 @@ void ToolKitPanel::BuildTabs() {
   tabPage_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   tabs_ = new TabStrip(3, this);
   tabs_->setObjectName("TabPanel");
-  const auto images = images::ForTabs();
+  const auto images = views::images::ForTabs();
   for (std::size_t i = 0; i < kTabs.size(); ++i)
     tabs_->AddTab(images.value(static_cast<int>(i)), QString::fromUtf8(kTabs[i].caption),
                   QString::fromUtf8(kTabs[i].tip));
@@ -117,7 +117,7 @@ void ToolKitPanel::BuildTabContents() {
 void ToolKitPanel::BuildSearchBox() {
   suchMich_ = Named<QLineEdit>(this, "SuchMich");
   auto* assistant = Named<QLabel>(this, "StartAssi");
-  assistant->setPixmap(images::AssistantIcon().pixmap(16, 16));
+  assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");
   auto* list = Named<QFrame>(this, "Liste");
   list->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -20,6 +20,7 @@ W* Hidden(QWidget* parent, const QString& name) {
 
 void CreateArticleControls(QWidget& s) {
   auto* band = Hidden<QFrame>(&s, "BackHead");
+  band->move(0, 60 / 15);
   band->setStyleSheet("#BackHead { background: palette(highlight); }");
   auto* headline = new QLabel(band);
   headline->setObjectName("Headline");
@@ -34,7 +35,14 @@ void CreateArticleControls(QWidget& s) {
   scroll->setObjectName("Scroll");
   auto* outline = Hidden<QTreeWidget>(&s, "Outline");
   outline->setHeaderHidden(true);
-  Hidden<QFrame>(&s, "ContainerArt");
+  auto* art = Hidden<QLabel>(&s, "ContainerArt");
+  art->setStyleSheet("#ContainerArt { background: white; }");
+  art->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* list = new QTreeWidget(art);
+  list->setObjectName("ContainerList");
+  list->setHeaderHidden(true);
+  list->setRootIsDecorated(false);
+  list->setStyleSheet("#ContainerList { background: transparent; border: none; }");
 }
 
 void CreatePageControls(QWidget& s) {

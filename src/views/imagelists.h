@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QList>
 
-namespace app::images {
+namespace views::images {
 
 // One image per search-tool tab, in tab order.
 QList<QIcon> ForTabs();
@@ -16,4 +16,4 @@ QList<QIcon> OutlineImages();
 QIcon CloseIcon();
 QIcon AssistantIcon();
 
-}  // namespace app::images
+}  // namespace views::images

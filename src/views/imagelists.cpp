@@ -1,11 +1,11 @@
-#include "app/forms/imagelists.h"
+#include "views/imagelists.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
 
-namespace app::images {
+namespace views::images {
 namespace {
 
 using Drawing = std::function<void(QPainter&)>;
@@ -103,4 +103,4 @@ QIcon AssistantIcon() {
   });
 }
 
-}  // namespace app::images
+}  // namespace views::images

@@ -1,0 +1,24 @@
+#pragma once
+#include "app/documentview.h"
+#include "views/viewcontext.h"
+
+class QTreeWidgetItem;
+
+namespace views {
+
+// Summary documents: a list of links over the document's picture.
+class ContainerView : public app::DocumentView {
+ public:
+  explicit ContainerView(const ViewContext& context);
+  void Enter(const store::DocumentRecord& document) override { ShowContainer(document); }
+  void Leave() override { context_.Control("ContainerArt").hide(); }
+  void Refresh(const store::DocumentRecord& document) override { ShowContainer(document); }
+
+ private:
+  void ShowContainer(const store::DocumentRecord& document);
+  void Open(QTreeWidgetItem* item);
+
+  const ViewContext& context_;
+};
+
+}  // namespace views

@@ -1,0 +1,34 @@
+#pragma once
+// What the document views need from the main window: its surface with the
+// shared controls, and the measures their geometry is computed from (twips).
+#include <QWidget>
+#include <functional>
+
+#include "app/cdlocator.h"
+#include "store/documentstore.h"
+
+namespace views {
+
+struct ViewContext {
+  QWidget& surface;                   // the main window's client area
+  const app::MediaFolders& media;     // follows the disc found last
+  const store::DocumentStore& documents;
+  std::function<int()> fontSize;      // the user's article font size, 10..14 points
+  std::function<int()> statusBarHeight;  // twips
+  std::function<void(std::int32_t ident)> showDocument;  // through the dispatcher
+
+  template <typename W = QWidget>
+  W& Control(const char* name) const {
+    return *surface.findChild<W*>(name);
+  }
+  // The main window's inner size, status bar included, as the views measure it.
+  int WindowWidth() const { return surface.width() * kTwips; }
+  int WindowHeight() const { return surface.height() * kTwips + statusBarHeight(); }
+
+  static constexpr int kTwips = 15;
+};
+
+// Pixels of a length in twips.
+inline int Px(int twips) { return twips / ViewContext::kTwips; }
+
+}  // namespace views
