@@ -67,6 +67,9 @@ void SidebarClass::addButton(std::string caption, int style, int icon, int actio
 }
 
 void SidebarClass::Render() {
+  // Captions are drawn over what is there: start from white so that the
+  // names of the previous document cannot show through.
+  surface_.Clear();
   surface_.DrawImage(0, 0, kSidebarThemeImage);
   const platform::TwipSize logo = surface_.ImageSize(kSidebarLogoImage);
   surface_.DrawImage(surface_.ScaleWidth() - logo.width, surface_.ScaleHeight() - logo.height,

@@ -87,7 +87,7 @@ TEST_F(SidebarTest, BuildSidebarNamesTheDomainAndSubDomainAboveTheCommands) {
   ExpectLines(sidebar, BuiltLines("aucun", "aucun"));
 }
 
-TEST_F(SidebarTest, RenderDrawsPicturesThenEveryLineWithUnusedOnesAsWhiteSpace) {
+TEST_F(SidebarTest, RenderStartsWhiteThenDrawsPicturesAndEveryLineWithUnusedOnesAsWhiteSpace) {
   surface.SetImageSize(kSidebarLogoImage, {960, 720});
   BuildSidebar(sidebar, Document(3, 3), tables);
   // A shorter sidebar must erase what the longer one left below it.
@@ -99,6 +99,7 @@ TEST_F(SidebarTest, RenderDrawsPicturesThenEveryLineWithUnusedOnesAsWhiteSpace) 
   sidebar.Render();
 
   std::vector<std::string> expected = {
+      "fill 0,0 2400," + std::to_string(surface.ScaleHeight()) + " #ffffff",
       "image 0,0 theme",
       "image 1440,5280 logo",
       "text 100,1350 b #000000 Domaine",
