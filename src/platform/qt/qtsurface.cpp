@@ -14,10 +14,24 @@ QString ToQString(std::string_view cp1252) {
   return QString::fromStdString(common::Cp1252ToUtf8(cp1252));
 }
 
+// The Symbol font kept Greek letters at the places of the Latin ones; other
+// characters keep their meaning.
+constexpr char16_t kGreekUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+constexpr char16_t kGreekLower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+
+QString SymbolText(std::string_view cp1252) {
+  QString text = ToQString(cp1252);
+  for (QChar& c : text) {
+    if (c >= 'A' && c <= 'Z') c = QChar(kGreekUpper[c.unicode() - 'A']);
+    else if (c >= 'a' && c <= 'z') c = QChar(kGreekLower[c.unicode() - 'a']);
+  }
+  return text;
+}
+
 }  // namespace
 
 QtSurface::QtSurface(int twipsPerPixelX, int twipsPerPixelY, QColor backColor)
-    : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), backColor_(backColor) {}
+    : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), backColor_(backColor), metrics_(std::in_place, font_) {}
 
 void QtSurface::Resize(QSize pixels) {
   image_ = QImage(pixels, QImage::Format_RGB32);
@@ -29,7 +43,8 @@ void QtSurface::SetImage(const std::string& key, QImage image) { images_[key] = 
 void QtSurface::SetFont(const FontSpec& font) {
   // "Arial", "Courier New" and "MS Serif" reach their metric-compatible
   // stand-ins through fontconfig's substitutions.
-  font_ = QFont(QString::fromStdString(font.name));
+  symbol_ = QString::fromStdString(font.name).compare("Symbol", Qt::CaseInsensitive) == 0;
+  font_ = QFont(symbol_ ? QString("DejaVu Sans") : QString::fromStdString(font.name));
   // Points become whole pixels at the surface's resolution, as the screen
   // fonts of the time did, so every metric is a whole number of pixels.
   font_.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20.0 / twipsY_))));
@@ -37,20 +52,23 @@ void QtSurface::SetFont(const FontSpec& font) {
   font_.setItalic(font.italic);
   font_.setUnderline(font.underline);
   font_.setStyleStrategy(QFont::NoAntialias);
+  metrics_.emplace(font_);
 }
+
+QString QtSurface::Shown(std::string_view cp1252) const { return symbol_ ? SymbolText(cp1252) : ToQString(cp1252); }
 
 int QtSurface::TextWidth(std::string_view cp1252) const {
-  return QFontMetrics(font_).horizontalAdvance(ToQString(cp1252)) * twipsX_;
+  return metrics_->horizontalAdvance(Shown(cp1252)) * twipsX_;
 }
 
-int QtSurface::TextHeight(std::string_view) const { return QFontMetrics(font_).height() * twipsY_; }
+int QtSurface::TextHeight(std::string_view) const { return metrics_->height() * twipsY_; }
 
 void QtSurface::PrintText(int x, int y, std::string_view cp1252) {
   if (image_.isNull()) return;
   QPainter painter(&image_);
   painter.setFont(font_);
   painter.setPen(foreColor_);
-  painter.drawText(QPoint(PixelX(x), PixelY(y) + QFontMetrics(font_).ascent()), ToQString(cp1252));
+  painter.drawText(QPoint(PixelX(x), PixelY(y) + metrics_->ascent()), Shown(cp1252));
 }
 
 void QtSurface::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {

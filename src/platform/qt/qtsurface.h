@@ -2,7 +2,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QFontMetrics>
 #include <map>
+#include <optional>
 
 #include "platform/drawingsurface.h"
 
@@ -35,6 +37,8 @@ class QtSurface : public DrawingSurface {
 
  private:
   int PixelX(int twips) const;
+  // The text as the current font shows it.
+  QString Shown(std::string_view cp1252) const;
   int PixelY(int twips) const;
 
   int twipsX_;
@@ -42,6 +46,9 @@ class QtSurface : public DrawingSurface {
   QColor backColor_;
   QImage image_;
   QFont font_;
+  bool symbol_ = false;
+  // Measured once per font: a layout asks for thousands of widths.
+  std::optional<QFontMetrics> metrics_;
   QColor foreColor_ = Qt::black;
   std::map<std::string, QImage> images_;
 };
