@@ -19,6 +19,7 @@
 #include "app/forms/toolkitpanel.h"
 #include "app/treefill.h"
 #include "app/startupchoices.h"
+#include "common/cp1252.h"
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "common/stringtable.h"
@@ -27,6 +28,7 @@
 #include "views/articleview.h"
 #include "views/containerview.h"
 #include "views/imageview.h"
+#include "views/mediatextview.h"
 #include "views/viewcontext.h"
 
 namespace app {
@@ -190,17 +192,30 @@ void Application::CreateViews() {
   viewContext_ = std::make_unique<views::ViewContext>(views::ViewContext{
       *main.Surface(), media_, documents_, [this] { return settings_.FontSize; },
       [&main] { return main.statusBar()->height() * kTwipsPerPixel; },
-      [this](std::int32_t ident) { ShowIdent(ident); }});
+      [this](std::int32_t ident) { ShowIdent(ident); },
+      [this](const char* caption, int icon, int action) {
+        SidebarWidget& sidebar = *formMain_->Sidebar();
+        sidebar.Build(folders_.DataFolder, dispatcher_.CurrentDocument, categories_);
+        sidebar.sidebar().addButton(common::Utf8ToCp1252(caption).value_or(""), kSidebarCommand, icon, action);
+        sidebar.sidebar().Render();
+        sidebar.update();
+      }});
   articleArea_ = std::make_unique<views::ArticleArea>(*viewContext_, hypertextState_);
   auto article = std::make_unique<views::ArticleView>(*viewContext_, *articleArea_, hypertextState_);
   auto image = std::make_unique<views::ImageView>(*viewContext_, *articleArea_);
   auto container = std::make_unique<views::ContainerView>(*viewContext_);
+  auto sound = std::make_unique<views::SoundTextView>(*viewContext_, *articleArea_);
+  auto video = std::make_unique<views::VideoTextView>(*viewContext_, *articleArea_);
+  dispatcher_.Register(store::kSound, *sound);
+  dispatcher_.Register(store::kVideo, *video);
   for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
   for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
   dispatcher_.Register(store::kContainer, *container);
   views_.push_back(std::move(article));
   views_.push_back(std::move(image));
   views_.push_back(std::move(container));
+  views_.push_back(std::move(sound));
+  views_.push_back(std::move(video));
 }
 
 void Application::ClearFrames() {

@@ -103,4 +103,12 @@ QIcon AssistantIcon() {
   });
 }
 
+QIcon PlayIcon() {
+  return Draw([](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 110, 40));
+    p.drawPolygon(QPolygonF({QPointF(4, 2.5), QPointF(13.5, 8), QPointF(4, 13.5)}));
+  });
+}
+
 }  // namespace views::images

@@ -15,5 +15,7 @@ QList<QIcon> ForTabs();
 QList<QIcon> OutlineImages();
 QIcon CloseIcon();
 QIcon AssistantIcon();
+// The player's start button.
+QIcon PlayIcon();
 
 }  // namespace views::images

@@ -16,6 +16,8 @@ struct ViewContext {
   std::function<int()> fontSize;      // the user's article font size, 10..14 points
   std::function<int()> statusBarHeight;  // twips
   std::function<void(std::int32_t ident)> showDocument;  // through the dispatcher
+  // Builds the sidebar for the document shown, then adds one command line to it.
+  std::function<void(const char* caption, int icon, int action)> sidebarWithCommand;
 
   template <typename W = QWidget>
   W& Control(const char* name) const {

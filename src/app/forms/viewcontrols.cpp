@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace app {
@@ -60,7 +61,19 @@ void CreateMediaControls(QWidget& s) {
   (new QScrollBar(Qt::Vertical, frame))->setObjectName("HScrollBar");
   (new QScrollBar(Qt::Horizontal, frame))->setObjectName("wScrollBar");
   (new QFrame(frame))->setObjectName("Bit");
-  for (const char* name : {"AviContainer", "MediaPanel", "Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
+  auto* video = Hidden<QFrame>(&s, "AviContainer");
+  video->setStyleSheet("#AviContainer { background: black; }");
+  video->resize(320, 240);
+  auto* player = Hidden<QFrame>(&s, "MediaPanel");
+  player->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  player->resize(300, 32);
+  auto* play = new QToolButton(player);
+  play->setObjectName("Go");
+  play->setGeometry(4, 4, 24, 24);
+  auto* position = new QSlider(Qt::Horizontal, player);
+  position->setObjectName("Controller");
+  position->setGeometry(36, 6, 200, 20);
+  for (const char* name : {"Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
   Hidden<QLabel>(&s, "Timelineout");
   Hidden<QSlider>(&s, "TimeSlide")->setOrientation(Qt::Horizontal);
   Hidden<QLabel>(&s, "TimeLeft");
