@@ -1,0 +1,90 @@
+// The document views on the real main window, fed from the built sample.
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/forms/formmain.h"
+#include "common/settings.h"
+#include "platform/memorysettings.h"
+#include "views/articleview.h"
+
+namespace views {
+namespace {
+
+class ListedDrives : public platform::CdDrives {
+ public:
+  std::vector<std::string> Roots() const override {
+    return {std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"};
+  }
+};
+
+class ViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::SaveSetting(settings, "InstallPath", std::string(SAMPLE_OUT) + "/data");
+    ASSERT_TRUE(application.Main({"varelo99", "-nostart"}));
+    application.MainWindow()->resize(800, 600);
+    QApplication::processEvents();
+  }
+  void Show(std::int32_t ident) {
+    application.dispatcher().CurrentDocument = application.documents().LoadDocumentByIdent(ident);
+    application.dispatcher().ShowDocument();
+    QApplication::processEvents();
+  }
+  QWidget* Control(const char* name) { return application.MainWindow()->Surface()->findChild<QWidget*>(name); }
+
+  platform::MemorySettingsStore settings;
+  platform::MemoryRegistry registry;
+  ListedDrives drives;
+  app::Application application{settings, registry, drives};
+};
+
+TEST(HeadingTagCount, CountsOpeningAndClosingTagsInAnyCase) {
+  EXPECT_EQ(HeadingTagCount("<U1+>a<U1-><u2+>b<u2->"), 4);
+  EXPECT_EQ(HeadingTagCount("<UL> <BD+>U<BD-> <"), 1);
+  EXPECT_EQ(HeadingTagCount(""), 0);
+}
+
+TEST_F(ViewsTest, LongArticlesGetAnOutlineAndShortOnesDoNot) {
+  Show(1007);  // Révolution française: many headings
+  auto* outline = static_cast<QTreeWidget*>(Control("Outline"));
+  EXPECT_TRUE(outline->isVisible());
+  EXPECT_GE(outline->topLevelItemCount(), 1);
+  EXPECT_TRUE(Control("Container")->isVisible());
+  const int withOutline = Control("Container")->x();
+  Show(63863);  // Histoire: a heading, then bullets
+  EXPECT_FALSE(outline->isVisible());
+  EXPECT_LT(Control("Container")->x(), withOutline);
+  EXPECT_EQ(static_cast<QLabel*>(Control("Headline"))->text().trimmed(), "Histoire");
+}
+
+TEST_F(ViewsTest, PicturesGetScrollBarsOnlyWhereTheyAreLarger) {
+  Show(20003);  // a panorama larger than the view
+  EXPECT_TRUE(Control("PicContainer")->isVisible());
+  EXPECT_TRUE(Control("HScrollBar")->isVisible());
+  EXPECT_TRUE(Control("wScrollBar")->isVisible());
+  EXPECT_TRUE(Control("Bit")->isVisible());
+  EXPECT_TRUE(Control("Container")->isVisible());  // the caption
+  Show(20004);  // a small portrait
+  EXPECT_FALSE(Control("HScrollBar")->isVisible());
+  EXPECT_FALSE(Control("wScrollBar")->isVisible());
+  EXPECT_FALSE(Control("Bit")->isVisible());
+  Show(1001);
+  EXPECT_FALSE(Control("PicContainer")->isVisible());
+}
+
+TEST_F(ViewsTest, SummaryDocumentsListTheirLinks) {
+  Show(21003);
+  auto* list = static_cast<QTreeWidget*>(Control("ContainerList"));
+  ASSERT_EQ(list->topLevelItemCount(), 7);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "Paris");
+  emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 4004);
+  EXPECT_FALSE(Control("ContainerArt")->isVisible());
+}
+
+}  // namespace
+}  // namespace views
