@@ -4,17 +4,11 @@
 #include <array>
 #include <cstring>
 
+#include "store/littleendian.h"
 #include "store/storeerror.h"
 
 namespace store {
 namespace {
-
-std::int32_t DecodeLong(const unsigned char* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                   static_cast<std::uint32_t>(p[1]) << 8 |
-                                   static_cast<std::uint32_t>(p[2]) << 16 |
-                                   static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 // Sequential reads through one window, so that a typical record costs a single
 // system call; reads larger than the window go straight to their destination.
@@ -52,7 +46,7 @@ class RecordReader {
   std::int32_t Long() {
     std::array<unsigned char, 4> bytes{};
     Read(bytes.data(), bytes.size());
-    return DecodeLong(bytes.data());
+    return GetLong(bytes.data());
   }
 
   std::string Text(std::size_t length) {
@@ -99,7 +93,7 @@ std::int32_t DocumentStore::LookupPosition(std::int32_t ident) const {
   std::array<unsigned char, 4> bytes{};
   if (index_.ReadAt((static_cast<std::int64_t>(ident) - 1) * 4, bytes.data(), 4) != 4)
     throw StoreError("erreur de lecture dans " + index_.Path());
-  return DecodeLong(bytes.data());
+  return GetLong(bytes.data());
 }
 
 DocumentRecord DocumentStore::ReadDocumentAt(std::int32_t position) const {

@@ -3,15 +3,11 @@
 #include <limits>
 
 #include "store/documentstore.h"
+#include "store/littleendian.h"
 #include "store/storeerror.h"
 
 namespace store {
 namespace {
-
-void PutLong(std::string& out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
-}
 
 void PutShortText(std::string& out, const std::string& text, const char* field) {
   if (text.size() > 255)

@@ -4,21 +4,11 @@
 #include <fstream>
 
 #include "store/documentrecord.h"
+#include "store/littleendian.h"
 #include "store/storeerror.h"
 
 namespace store {
 namespace {
-
-void PutLong(std::string& out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
-}
-
-std::int32_t GetLong(const unsigned char* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                   static_cast<std::uint32_t>(p[2]) << 16 |
-                                   static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 template <std::size_t N>
 std::array<unsigned char, N> ReadRecord(const ReadOnlyFile& file, std::int32_t record) {

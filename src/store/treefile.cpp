@@ -4,6 +4,7 @@
 
 #include "store/documentrecord.h"
 #include "store/readonlyfile.h"
+#include "store/littleendian.h"
 #include "store/storeerror.h"
 
 namespace store {
@@ -19,18 +20,15 @@ using Longs = std::array<std::int32_t, kMediaFilterCount>;
 
 void PutLongs(std::string& out, std::size_t offset, const Longs& values) {
   for (const std::int32_t value : values) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[offset++] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    SetLong(out, offset, value);
+    offset += 4;
   }
 }
 
 Longs GetLongs(const unsigned char* p) {
   Longs values{};
   for (auto& value : values) {
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                      static_cast<std::uint32_t>(p[1]) << 8 |
-                                      static_cast<std::uint32_t>(p[2]) << 16 |
-                                      static_cast<std::uint32_t>(p[3]) << 24);
+    value = GetLong(p);
     p += 4;
   }
   return values;
