@@ -45,6 +45,7 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
 DispatchHooks Application::Hooks() {
   DispatchHooks hooks;
   hooks.clearFrames = [this] { ClearFrames(); };
+  hooks.addToHistory = [this](const store::DocumentRecord& document) { visited_.Add(document.Ident); };
   hooks.setBusy = [](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -201,6 +202,7 @@ void Application::CreateViews() {
         sidebar.update();
       }});
   articleArea_ = std::make_unique<views::ArticleArea>(*viewContext_, hypertextState_);
+  articleArea_->SetVisited(&visited_);
   auto article = std::make_unique<views::ArticleView>(*viewContext_, *articleArea_, hypertextState_);
   auto image = std::make_unique<views::ImageView>(*viewContext_, *articleArea_);
   auto container = std::make_unique<views::ContainerView>(*viewContext_);

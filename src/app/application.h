@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "search/searchtoolstate.h"
+#include "search/visitedring.h"
 #include "store/categorytables.h"
 #include "store/documentstore.h"
 
@@ -99,6 +100,7 @@ class Application : public QObject {
   store::CategoryTables categories_;
   Dispatcher dispatcher_;
   search::SearchToolState searchTool_;
+  search::VisitedRing visited_;
   hypertext::ModuleState hypertextState_;
   std::unique_ptr<views::ViewContext> viewContext_;
   std::unique_ptr<views::ArticleArea> articleArea_;
