@@ -35,11 +35,11 @@ class MetricsSurface : public platform::DrawingSurface {
   int TwipsPerPixelY() const override { return kTwipsPerPixel; }
   int ScaleWidth() const override { return kWidthPixels * kTwipsPerPixel; }
   int ScaleHeight() const override { return 400 * kTwipsPerPixel; }
-  void SetFont(const platform::FontSpec& spec) override {
-    const std::string key = spec.name + '/' + std::to_string(spec.size) + (spec.bold ? "b" : "") +
-                            (spec.italic ? "i" : "") + (spec.underline ? "u" : "");
+  void SetFont(const platform::FontSpec& request) override {
+    const std::string key = request.name + '/' + std::to_string(request.size) + (request.bold ? "b" : "") +
+                            (request.italic ? "i" : "") + (request.underline ? "u" : "");
     auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.emplace(key, QFontMetrics(MakeFont(spec))).first;
+    if (it == fonts_.end()) it = fonts_.emplace(key, QFontMetrics(MakeFont(request))).first;
     metrics_ = &it->second;
   }
   void SetForeColor(std::uint32_t) override {}
@@ -53,12 +53,12 @@ class MetricsSurface : public platform::DrawingSurface {
   platform::TwipSize ImageSize(const std::string&) const override { return {}; }
 
  private:
-  static QFont MakeFont(const platform::FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.name));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 20.0 / kTwipsPerPixel))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+  static QFont MakeFont(const platform::FontSpec& request) {
+    QFont font(QString::fromStdString(request.name));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(request.size * 20.0 / kTwipsPerPixel))));
+    font.setBold(request.bold);
+    font.setItalic(request.italic);
+    font.setUnderline(request.underline);
     return font;
   }
   static QString ToQString(std::string_view cp1252) {
