@@ -45,7 +45,7 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
 DispatchHooks Application::Hooks() {
   DispatchHooks hooks;
   hooks.clearFrames = [this] { ClearFrames(); };
-  hooks.addToHistory = [this](const store::DocumentRecord& document) { visited_.Add(document.Ident); };
+  hooks.addToHistory = [this](const store::DocumentRecord& document) { AddToHistory(document); };
   hooks.setBusy = [](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -90,6 +90,7 @@ bool Application::Main(const QStringList& arguments) {
   if (!OpenDataFiles()) return false;
   settings_ = LoadSettings(store_);
   formMain_->SetAutoExpand(settings_.AutoExpand);
+  FillHistList();
   SetFontSize(settings_.FontSize);
   splash_->SetProgress(5);
   splash_->SetProgress(6);
@@ -184,6 +185,13 @@ void Application::WireMainWindow() {
   }
   connect(main->ToolKit(), &ToolKitPanel::TabClicked, this, &Application::ShowTab);
   connect(main->Sidebar(), &SidebarWidget::ActionClicked, this, &Application::SidebarAction);
+  connect(main->MenuItem("menuEditBack"), &QAction::triggered, this, &Application::GoBack);
+  connect(main->MenuItem("menuEditPrev"), &QAction::triggered, this, [this] { Step(false); });
+  connect(main->MenuItem("menuEditNext"), &QAction::triggered, this, [this] { Step(true); });
+  auto* history = main->ToolKit()->findChild<QTreeWidget*>("HistList");
+  connect(history, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    OpenHistoryEntry(static_cast<int>(common::ReadNumber(item->data(0, Qt::UserRole).toString().mid(1).toStdString())));
+  });
   connect(main->MenuItem("menuHelpIndex"), &QAction::triggered, this, [this] { Help().ShowContents(); });
   connect(main->MenuItem("menuHelpUsage"), &QAction::triggered, this, [this] { Help().ShowHelpOnHelp(); });
 }
@@ -234,6 +242,15 @@ FormHelp& Application::Help() {
 void Application::SidebarAction(int action) {
   FormMain& main = *formMain_;
   switch (action) {
+    case kSidebarPrevious:
+    case kSidebarNext:
+      main.PlayUiSound(kUiSoundClick);
+      Step(action == kSidebarNext);
+      break;
+    case kSidebarBack:
+      main.PlayUiSound(kUiSoundClick);
+      GoBack();
+      break;
     case kSidebarSearchTool:
       if (main.IsSearchToolOpen()) {
         main.PlayUiSound(kUiSoundSearchTool);
@@ -252,9 +269,72 @@ void Application::SidebarAction(int action) {
                                          dispatcher_.CurrentDocument.DocType))
         Help().ShowTopic(topic);
       break;
-    default:  // stepping, see-also and favourites answer once they exist
+    default:  // see-also and favourites answer once they exist
       break;
   }
+}
+
+void Application::AddToHistory(const store::DocumentRecord& document) {
+  // "No document" is never recorded: going back to it would read nothing.
+  if (document.DocType != store::kNoDocument &&
+      search::AddToHistory(settings_.History, {document.Position, store::TrimmedTitle(document), document.DocType})) {
+    visited_.Add(document.Ident);
+    if (settings_.History.size() > 1) formMain_->MenuItem("menuEditBack")->setEnabled(true);
+  }
+  FillHistList();
+}
+
+void Application::GoBack() {
+  formMain_->CloseSearchTool();
+  const auto previous = search::StepBack(settings_.History);
+  if (!previous) {
+    QMessageBox::information(formMain_.get(), ResString(common::kStrTitle), ResString(common::kStrCannotGoBack));
+  } else {
+    try {
+      dispatcher_.CurrentDocument = documents_.ReadDocumentAt(previous->Position);
+      dispatcher_.ShowDocument();
+    } catch (const store::StoreError&) {
+      QMessageBox::warning(formMain_.get(), ResString(common::kStrTitle), ResString(common::kStrDocumentUnreadable));
+    }
+  }
+  if (settings_.History.size() < 2) formMain_->MenuItem("menuEditBack")->setEnabled(false);
+}
+
+void Application::Step(bool forward) {
+  const store::DocumentRecord& current = dispatcher_.CurrentDocument;
+  if (current.DocType == store::kNoDocument) return;
+  const std::int32_t next = forward ? current.NextIdent : current.PrevIdent;
+  if (next == -1) {
+    QMessageBox::information(formMain_.get(), ResString(common::kStrTitle),
+                             ResString(forward ? common::kStrLastArticle : common::kStrFirstArticle));
+    return;
+  }
+  ShowIdent(next);
+}
+
+void Application::FillHistList() {
+  auto* list = formMain_->ToolKit()->findChild<QTreeWidget*>("HistList");
+  list->clear();
+  const QList<QIcon> icons = views::images::OutlineImages();
+  for (std::size_t k = settings_.History.size(); k >= 1; --k) {
+    const search::HistoryEntry& entry = settings_.History[k - 1];
+    auto* item = new QTreeWidgetItem(list);
+    item->setText(0, QString::fromStdString(common::Cp1252ToUtf8(entry.Title)));
+    item->setIcon(0, icons.value(entry.Position == -1 ? 28 : entry.DocType));
+    item->setData(0, Qt::UserRole, QString::fromStdString("a" + common::StrForm(static_cast<std::int64_t>(k))));
+  }
+}
+
+void Application::OpenHistoryEntry(int k) {
+  if (k < 1 || k > static_cast<int>(settings_.History.size())) return;
+  try {
+    dispatcher_.CurrentDocument = documents_.ReadDocumentAt(settings_.History[static_cast<std::size_t>(k) - 1].Position);
+  } catch (const store::StoreError&) {
+    QMessageBox::warning(formMain_.get(), ResString(common::kStrTitle), ResString(common::kStrDocumentUnreadable));
+    return;
+  }
+  formMain_->CloseSearchTool();
+  dispatcher_.ShowDocument();
 }
 
 void Application::ShowIdent(std::int32_t ident) {

@@ -83,6 +83,12 @@ class Application : public QObject {
   void ShowTab(int tab);
   void FollowLayout();
   void SidebarAction(int action);
+  void AddToHistory(const store::DocumentRecord& document);
+  void GoBack();
+  // F6 and F7: the alphabetical neighbours of the document shown.
+  void Step(bool forward);
+  void FillHistList();
+  void OpenHistoryEntry(int k);
   void CreateViews();
   void ClearFrames();
   FormHelp& Help();

@@ -18,8 +18,8 @@ using common::StrForm;
 // Key names built from a number carry its Str form: "Spieler 2", "VerlOff 12".
 std::string NumberedKey(const char* stem, int n) { return stem + StrForm(n); }
 
-HistoryEntry ReadHistoryEntry(const platform::SettingsStore& store, int k) {
-  HistoryEntry entry;
+search::HistoryEntry ReadHistoryEntry(const platform::SettingsStore& store, int k) {
+  search::HistoryEntry entry;
   entry.Position = static_cast<std::int32_t>(
       ReadNumberInRange(GetSetting(store, NumberedKey("VerlOff", k)), INT32_MIN, INT32_MAX, 0));
   entry.Title = common::Utf8ToCp1252(GetSetting(store, NumberedKey("VerlStich", k))).value_or("");
@@ -44,7 +44,7 @@ ViewerSettings LoadSettings(const platform::SettingsStore& store) {
   }
   s.PlayerCount = static_cast<int>(ReadNumberInRange(GetSetting(store, "AnzahlSpieler"), 1, 4, 4));
   // A count beyond the history's capacity can only come from a damaged file.
-  const auto count = std::clamp<std::int64_t>(ReadNumber(GetSetting(store, "VerlCount")), 0, kMaxHistory);
+  const auto count = std::clamp<std::int64_t>(ReadNumber(GetSetting(store, "VerlCount")), 0, search::kMaxHistory);
   s.StartUpMode = static_cast<int>(ReadNumberInRange(GetSetting(store, "StartUpMode"), 0, 255, 0));
   const std::string autoExpand = GetSetting(store, "AutoExpand");
   s.AutoExpand = autoExpand.empty() || ReadNumber(autoExpand) != 0;
@@ -66,7 +66,7 @@ bool SaveSettings(platform::SettingsStore& store, const ViewerSettings& s, std::
     save(NumberedKey("Spieler", n), s.PlayerNames[static_cast<std::size_t>(n - 1)]);
   save("AnzahlSpieler", StrForm(s.PlayerCount));
   int k = 0;
-  for (const HistoryEntry& entry : s.History) {
+  for (const search::HistoryEntry& entry : s.History) {
     ++k;
     save(NumberedKey("VerlOff", k), common::PlainForm(entry.Position));
     save(NumberedKey("VerlStich", k), common::Cp1252ToUtf8(entry.Title));

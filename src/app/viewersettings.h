@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "platform/settingsstore.h"
+#include "search/history.h"
 
 namespace app {
 
-inline constexpr int kMaxHistory = 50;
 inline constexpr int kPlayerCount = 4;
-
-struct HistoryEntry {
-  std::int32_t Position = 0;
-  std::string Title;  // cp1252
-  std::uint8_t DocType = 0;
-};
 
 struct ViewerSettings {
   int FontSize = 12;
@@ -27,7 +21,7 @@ struct ViewerSettings {
   int PlayerCount = kPlayerCount;
   int StartUpMode = 0;
   bool AutoExpand = true;
-  std::vector<HistoryEntry> History;  // oldest first, at most kMaxHistory
+  search::History History;
 };
 
 // The name a quiz player has until the user gives one (n = 1..4).

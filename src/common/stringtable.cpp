@@ -8,8 +8,11 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 18> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 21> kTexts = {{
     {200, "Savoria 1999"},
+    {203, "Vous avez atteint le premier article."},
+    {204, "Vous avez atteint le dernier article."},
+    {208, "Vous ne pouvez par revenir en arrière."},
     {250,
      "Les fichiers de Savoria 1999 n'ont pas pu être ouverts. Le CD-ROM est peut-être "
      "endommagé ou votre lecteur a peut-être été configuré pour le mode compatibilité "

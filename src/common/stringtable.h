@@ -6,6 +6,9 @@
 namespace common {
 
 inline constexpr int kStrTitle = 200;
+inline constexpr int kStrFirstArticle = 203;
+inline constexpr int kStrLastArticle = 204;
+inline constexpr int kStrCannotGoBack = 208;
 inline constexpr int kStrFilesNotOpened = 250;
 inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
 inline constexpr int kStrHistoryTab = 292;         // 292..294: status of tabs 4..6

@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "app/forms/formcd.h"
 #include "app/forms/formmain.h"
+#include "app/forms/sidebarwidget.h"
 #include "common/registry.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
@@ -130,6 +132,45 @@ TEST_F(StartupTest, RefusingTheDiscEndsTheProgramBeforeTheSplash) {
   EXPECT_FALSE(Start());
   EXPECT_EQ(disc, "Savoria 1999 - CD N°1");
   EXPECT_EQ(application.MainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, HistoryStepsAndSurvivesARestart) {
+  ASSERT_TRUE(Start());
+  FormMain* main = application.MainWindow();
+  EXPECT_FALSE(main->MenuItem("menuEditBack")->isEnabled());
+  main->MenuItem("menuEditNext")->trigger();  // F7: the next title in the alphabet
+  const std::int32_t next = application.dispatcher().CurrentDocument.Ident;
+  EXPECT_NE(next, 60019);
+  EXPECT_TRUE(main->MenuItem("menuEditBack")->isEnabled());
+  main->MenuItem("menuEditPrev")->trigger();  // F6 comes back to the welcome page
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 60019);
+  main->MenuItem("menuEditBack")->trigger();  // Ctrl+Z: the document before
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, next);
+  auto* list = main->findChild<QTreeWidget*>("HistList");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->data(0, Qt::UserRole).toString(), "a 2");
+  main->close();
+  EXPECT_EQ(Get("VerlCount"), " 2");
+
+  common::SaveSetting(settings, "StartUpMode", " 3");
+  Application again(settings, registry, drives);
+  ASSERT_TRUE(again.Main({"varelo99"}));
+  EXPECT_EQ(again.dispatcher().CurrentDocument.Ident, next);  // the last document shown
+  EXPECT_EQ(again.MainWindow()->findChild<QTreeWidget*>("HistList")->topLevelItemCount(), 2);
+}
+
+TEST_F(StartupTest, GoingBackWithOneEntrySaysSo) {
+  ASSERT_TRUE(Start());
+  QString message;
+  WhenModalOpens([&](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    box->close();
+  });
+  // The menu item is disabled here; the sidebar's "Retour" still answers.
+  EXPECT_FALSE(application.MainWindow()->MenuItem("menuEditBack")->isEnabled());
+  emit application.MainWindow()->Sidebar()->ActionClicked(kSidebarBack);
+  EXPECT_EQ(message, "Vous ne pouvez par revenir en arrière.");
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 60019);
 }
 
 TEST_F(StartupTest, RetryFindsTheDiscOnceInserted) {

@@ -70,8 +70,8 @@ void BuildMainMenu(QMenuBar& bar) {
   AddItems(*edit, {{"menuEditFavorit", "&Nouveau favori...", Qt::CTRL | Qt::Key_F, false},
                    {"menuEditCopy", "&Copier", Qt::CTRL | Qt::Key_C, false},
                    {"", "", {}, false},
-                   {"menuEditPrev", "&Article précédent", Qt::Key_F6, false},
-                   {"menuEditNext", "Ar&ticle suivant", Qt::Key_F7, false},
+                   {"menuEditPrev", "&Article précédent", Qt::Key_F6, true},
+                   {"menuEditNext", "Ar&ticle suivant", Qt::Key_F7, true},
                    {"menuEditSiehe", "&Voir aussi...", Qt::CTRL | Qt::Key_A, false},
                    {"menuEditBack", "&Retour", Qt::CTRL | Qt::Key_Z, false},
                    {"", "", {}, false}});
