@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -14,6 +17,7 @@
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/forms/formsplash.h"
+#include "app/forms/keywordlistbox.h"
 #include "views/imagelists.h"
 #include "app/forms/sidebarwidget.h"
 #include "app/forms/toolkitpanel.h"
@@ -23,6 +27,8 @@
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "common/stringtable.h"
+#include "search/keywordlookup.h"
+#include "store/treeshape.h"
 #include "store/storeerror.h"
 #include "views/articlearea.h"
 #include "views/articleview.h"
@@ -87,6 +93,7 @@ bool Application::Main(const QStringList& arguments) {
   formMain_->setWindowTitle(ResString(common::kStrTitle));
   WireMainWindow();
   CreateViews();
+  WireSearchTool();
   if (!OpenDataFiles()) return false;
   settings_ = LoadSettings(store_);
   formMain_->SetAutoExpand(settings_.AutoExpand);
@@ -103,6 +110,7 @@ bool Application::Main(const QStringList& arguments) {
   FitMainWindow();
   splash_->SetProgress(8);
   dispatcher_.CurrentDocument.DocType = store::kNoDocument;
+  FillKeywordList();
   splash_->SetProgress(9);
   LoadBackground();
   splash_->SetProgress(10);
@@ -118,6 +126,7 @@ bool Application::Main(const QStringList& arguments) {
 bool Application::OpenDataFiles() {
   try {
     documents_ = store::DocumentStore(folders_.DataFolder);
+    keywords_ = store::KeywordFiles(folders_.DataFolder);
     splash_->SetProgress(2);
     FillTrees();
     return true;
@@ -359,7 +368,107 @@ void Application::ShowTab(int tab) {
   }
 }
 
+void Application::WireSearchTool() {
+  ToolKitPanel& tool = *formMain_->ToolKit();
+  tool.Liste()->SetSource([this](std::int32_t item) {
+    const store::KeywordEntry entry = keywords_.ReadKeyword(item);
+    return KeywordListBox::Entry{entry.Keyword, entry.DocType};
+  });
+  connect(tool.Liste(), &KeywordListBox::Opened, this, &Application::OpenSelection);
+  connect(tool.SuchMich(), &QLineEdit::textChanged, this, &Application::TypeAhead);
+  tool.SuchMich()->installEventFilter(this);
+  connect(tool.Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    searchTool_.ThemeIndex = item->data(0, kNodeNumberRole).toInt();
+    searchTool_.ListMode = 1;
+    FillKeywordList();
+  });
+  connect(tool.MediaTree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const auto node = static_cast<std::size_t>(item->data(0, kNodeNumberRole).toInt());
+    if (node >= searchTool_.MediaTreeTable.size()) return;
+    searchTool_.MediaFilter = searchTool_.MediaTreeTable[node].RangeStart[0];
+    searchTool_.MediaFilterName = item->text(0).toStdString();
+    searchTool_.ListMode = 1;
+    FillKeywordList();
+  });
+}
+
+void Application::FillKeywordList() {
+  const auto theme = static_cast<std::size_t>(searchTool_.ThemeIndex);
+  if (theme >= searchTool_.ThemeTree.size()) return;
+  const store::TreeRecord& node = searchTool_.ThemeTree[theme];
+  const auto filter = static_cast<std::size_t>(std::clamp(searchTool_.MediaFilter, 0, store::kMediaFilterCount - 1));
+  formMain_->SetStatusPanel(1, QString::fromStdString(common::Cp1252ToUtf8(store::TrimmedTreeName(node))));
+  formMain_->SetStatusPanel(2, QString::fromStdString(searchTool_.MediaFilterName));
+  KeywordListBox& list = *formMain_->ToolKit()->Liste();
+  const bool empty = node.RangeStart[filter] >= node.RangeEnd[filter];
+  list.List().Fill(empty ? -1 : node.RangeStart[filter], empty ? -1 : node.RangeEnd[filter]);
+  formMain_->SetStatusPanel(3, QString::fromStdString(list.List().CountText()));
+  list.Refill();
+}
+
+void Application::TypeAhead(const QString& text) {
+  if (text.isEmpty() || searchTool_.ListMode != 1) return;
+  std::string prefix = common::Utf8ToCp1252(text.toStdString()).value_or("");
+  try {
+    const std::int32_t record = search::FindKeyword(prefix, searchTool_.ThemeIndex, searchTool_.MediaFilter,
+                                                    searchTool_.ThemeTree, keywords_, searchTool_.Cache);
+    if (record == -1) return;
+    KeywordListBox& list = *formMain_->ToolKit()->Liste();
+    list.List().Select(record);
+    list.ShowSelection();
+  } catch (const store::StoreError&) {
+    // A damaged index leaves the selection where it was.
+  }
+}
+
+void Application::OpenSelection() {
+  const std::int32_t item = formMain_->ToolKit()->Liste()->List().Selection();
+  if (item < 0) return;
+  try {
+    dispatcher_.CurrentDocument = documents_.ReadDocumentAt(keywords_.ReadKeyword(item).Position);
+  } catch (const store::StoreError&) {
+    QMessageBox::warning(formMain_.get(), ResString(common::kStrTitle), ResString(common::kStrDocumentUnreadable));
+    return;
+  }
+  formMain_->CloseSearchTool();
+  dispatcher_.ShowDocument();
+}
+
+// Keys of the search box: arrows move the selection, Enter opens it, Esc
+// parks the tool. True when the key was used.
+bool Application::SearchToolKey(int key) {
+  KeywordListBox& list = *formMain_->ToolKit()->Liste();
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (!(key == Qt::Key_Up ? list.List().Up() : list.List().Down())) return false;
+      list.Refill();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (list.List().Selection() >= 0) {
+        formMain_->ToolKit()->SuchMich()->selectAll();
+        OpenSelection();
+      }
+      return true;
+    case Qt::Key_Escape:
+      formMain_->CloseSearchTool();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == formMain_->ToolKit()->SuchMich())
+    return SearchToolKey(static_cast<QKeyEvent*>(event)->key());
+  if (event->type() == QEvent::FocusIn && watched == formMain_->ToolKit()->SuchMich())
+    QTimer::singleShot(0, formMain_->ToolKit()->SuchMich(), &QLineEdit::selectAll);
+  return QObject::eventFilter(watched, event);
+}
+
 void Application::FollowLayout() {
+  FillKeywordList();
   // Hyperpages and quiz screens are built for one size: they start over.
   const int type = dispatcher_.CurrentDocument.DocType;
   QWidget* container = formMain_->Surface()->findChild<QWidget*>("Container");

@@ -18,6 +18,7 @@
 #include "search/visitedring.h"
 #include "store/categorytables.h"
 #include "store/documentstore.h"
+#include "store/keywordfiles.h"
 
 namespace app {
 
@@ -67,6 +68,9 @@ class Application : public QObject {
   const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   bool OpenDataFiles();
   void FillTrees();
@@ -89,6 +93,11 @@ class Application : public QObject {
   void Step(bool forward);
   void FillHistList();
   void OpenHistoryEntry(int k);
+  void WireSearchTool();
+  void FillKeywordList();
+  void TypeAhead(const QString& text);
+  void OpenSelection();
+  bool SearchToolKey(int key);
   void CreateViews();
   void ClearFrames();
   FormHelp& Help();
@@ -103,6 +112,7 @@ class Application : public QObject {
   MediaFolders media_;
   ViewerSettings settings_;
   store::DocumentStore documents_;
+  store::KeywordFiles keywords_;
   store::CategoryTables categories_;
   Dispatcher dispatcher_;
   search::SearchToolState searchTool_;

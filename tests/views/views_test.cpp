@@ -1,12 +1,15 @@
 // The document views on the real main window, fed from the built sample.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
 #include "app/forms/formmain.h"
+#include "app/forms/keywordlistbox.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
 #include "views/articleview.h"
@@ -84,6 +87,34 @@ TEST_F(ViewsTest, SummaryDocumentsListTheirLinks) {
   emit list->itemDoubleClicked(list->topLevelItem(0), 0);
   EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 4004);
   EXPECT_FALSE(Control("ContainerArt")->isVisible());
+}
+
+TEST_F(ViewsTest, TypingSelectsAKeywordAndEnterOpensIt) {
+  app::FormMain& main = *application.MainWindow();
+  main.OpenSearchTool();
+  auto* box = main.findChild<QLineEdit*>("SuchMich");
+  box->setText("par");
+  auto* list = main.findChild<app::KeywordListBox*>("Liste");
+  const std::int32_t selected = list->List().Selection();
+  ASSERT_GE(selected, 0);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 4004);  // Paris
+  EXPECT_FALSE(main.IsSearchToolOpen());
+  EXPECT_EQ(main.StatusPanel(1), "Tous les thèmes");
+}
+
+TEST_F(ViewsTest, ThemeAndMediaNodesNarrowTheList) {
+  app::FormMain& main = *application.MainWindow();
+  const QString all = main.StatusPanel(3);
+  auto* tree = main.findChild<QTreeWidget*>("Tree");
+  emit tree->itemClicked(tree->topLevelItem(1), 0);  // Histoire
+  EXPECT_EQ(main.StatusPanel(1), "Histoire");
+  EXPECT_LT(main.StatusPanel(3).split(' ').first().toInt(), all.split(' ').first().toInt());
+  auto* media = main.findChild<QTreeWidget*>("mediaTree");
+  emit media->itemClicked(media->topLevelItem(0)->child(1), 0);  // Images
+  EXPECT_EQ(main.StatusPanel(2), "Images");
+  EXPECT_EQ(main.StatusPanel(3), "Aucun document");  // no history picture in the sample
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "views/imagelists.h"
+#include "app/forms/keywordlistbox.h"
 #include "app/forms/tabstrip.h"
 
 namespace app {
@@ -119,10 +120,7 @@ void ToolKitPanel::BuildSearchBox() {
   auto* assistant = Named<QLabel>(this, "StartAssi");
   assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");
-  auto* list = Named<QFrame>(this, "Liste");
-  list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  list->setStyleSheet("#Liste { background: white; }");
-  Named<QScrollBar>(list, "ListScroll")->setOrientation(Qt::Vertical);
+  list_ = new KeywordListBox(this);
 }
 
 void ToolKitPanel::ApplyLayout(const MainLayout& l) {

@@ -8,6 +8,7 @@ class QTreeWidget;
 
 namespace app {
 
+class KeywordListBox;
 class TabStrip;
 
 // The search tool: a raised panel at the left edge of the main window with the
@@ -26,6 +27,7 @@ class ToolKitPanel : public QFrame {
   QTreeWidget* Tree() const { return tree_; }
   QTreeWidget* MediaTree() const { return mediaTree_; }
   QLineEdit* SuchMich() const { return suchMich_; }
+  KeywordListBox* Liste() const { return list_; }
 
  signals:
   void CloseClicked();
@@ -42,6 +44,7 @@ class ToolKitPanel : public QFrame {
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* mediaTree_ = nullptr;
   QLineEdit* suchMich_ = nullptr;
+  KeywordListBox* list_ = nullptr;
 };
 
 // Pixels of a length in twips, as the widgets want it.

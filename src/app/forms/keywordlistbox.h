@@ -1,0 +1,50 @@
+#pragma once
+#include <QFrame>
+#include <functional>
+#include <string>
+
+#include "search/keywordlist.h"
+
+class QScrollBar;
+
+namespace app {
+
+// The owner-drawn list "Liste" of the search tool with its scroll bar
+// "ListScroll": every paint reads the visible rows through `entryOf`.
+class KeywordListBox : public QFrame {
+  Q_OBJECT
+ public:
+  struct Entry {
+    std::string title;  // cp1252, as stored
+    int docType = 0;
+  };
+
+  explicit KeywordListBox(QWidget* parent);
+  void SetSource(std::function<Entry(std::int32_t item)> entryOf) { entryOf_ = std::move(entryOf); }
+  search::KeywordList& List() { return list_; }
+
+  // After the range or the size changed: rows, scroll bar and a repaint.
+  void Refill();
+  // Brings the selection into view and repaints.
+  void ShowSelection();
+  int RowHeight() const;
+
+ signals:
+  void Opened();  // double click on an item
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int WholeRows() const;
+  void SyncScrollBar();
+
+  search::KeywordList list_;
+  QScrollBar* scroll_;
+  std::function<Entry(std::int32_t)> entryOf_;
+};
+
+}  // namespace app
