@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QStatusBar>
@@ -375,6 +376,16 @@ void Application::WireSearchTool() {
     return KeywordListBox::Entry{entry.Keyword, entry.DocType};
   });
   connect(tool.Liste(), &KeywordListBox::Opened, this, &Application::OpenSelection);
+  connect(tool.Liste(), &KeywordListBox::MenuRequested, this, [this](QPoint where) {
+    QMenu menu(formMain_.get());
+    menu.setObjectName("popSuch");
+    QAction* show = menu.addAction("A&fficher", this, &Application::OpenSelection);
+    menu.setDefaultAction(show);
+    menu.addSeparator();
+    menu.addAction("&Nouveau favori")->setEnabled(false);  // favourites come with their own dialog
+    menu.addAction("&Annuler");
+    menu.exec(where);
+  });
   connect(tool.SuchMich(), &QLineEdit::textChanged, this, &Application::TypeAhead);
   tool.SuchMich()->installEventFilter(this);
   connect(tool.Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {

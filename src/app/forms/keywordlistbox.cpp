@@ -77,6 +77,7 @@ void KeywordListBox::mousePressEvent(QMouseEvent* event) {
   if (item < 0) return;
   list_.Select(item);
   update();
+  if (event->button() == Qt::RightButton) emit MenuRequested(event->globalPosition().toPoint());
 }
 
 void KeywordListBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -31,6 +31,7 @@ class KeywordListBox : public QFrame {
 
  signals:
   void Opened();  // double click on an item
+  void MenuRequested(QPoint global);  // right button on an item
 
  protected:
   void paintEvent(QPaintEvent* event) override;
