@@ -25,6 +25,7 @@
 #include "app/treefill.h"
 #include "app/startupchoices.h"
 #include "common/cp1252.h"
+#include "common/letters.h"
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "common/stringtable.h"
@@ -360,8 +361,18 @@ void Application::SetFontSize(int size) {
 }
 
 void Application::ShowTab(int tab) {
-  formMain_->ToolKit()->ShowTab(tab);
-  if (tab < 4) return;
+  ToolKitPanel& tool = *formMain_->ToolKit();
+  tool.ShowTab(tab);
+  if (tab <= 3) {
+    // The theme and media tabs list keywords, the text tab the search results.
+    const int mode = tab == 3 ? 2 : 1;
+    if (searchTool_.ListMode != mode || tab != 3) {
+      searchTool_.ListMode = mode;
+      FillKeywordList();
+    }
+    if (tab != 3) tool.SuchMich()->setFocus();
+    return;
+  }
   formMain_->SetStatusPanel(1, ResString(common::kStrHistoryTab + tab - 4));
   if (tab == 4) {
     formMain_->SetStatusPanel(2, "");
@@ -372,7 +383,7 @@ void Application::ShowTab(int tab) {
 void Application::WireSearchTool() {
   ToolKitPanel& tool = *formMain_->ToolKit();
   tool.Liste()->SetSource([this](std::int32_t item) {
-    const store::KeywordEntry entry = keywords_.ReadKeyword(item);
+    const store::KeywordEntry entry = keywords_.ReadKeyword(KeywordOfItem(item));
     return KeywordListBox::Entry{entry.Keyword, entry.DocType};
   });
   connect(tool.Liste(), &KeywordListBox::Opened, this, &Application::OpenSelection);
@@ -410,22 +421,42 @@ void Application::FillKeywordList() {
   const auto filter = static_cast<std::size_t>(std::clamp(searchTool_.MediaFilter, 0, store::kMediaFilterCount - 1));
   formMain_->SetStatusPanel(1, QString::fromStdString(common::Cp1252ToUtf8(store::TrimmedTreeName(node))));
   formMain_->SetStatusPanel(2, QString::fromStdString(searchTool_.MediaFilterName));
+  std::int32_t start = node.RangeStart[filter], end = node.RangeEnd[filter];
+  if (searchTool_.ListMode == 2) {
+    start = 1;
+    end = searchTool_.ResultEnd;
+  }
+  if (end <= start) start = end = -1;
   KeywordListBox& list = *formMain_->ToolKit()->Liste();
-  const bool empty = node.RangeStart[filter] >= node.RangeEnd[filter];
-  list.List().Fill(empty ? -1 : node.RangeStart[filter], empty ? -1 : node.RangeEnd[filter]);
+  list.List().Fill(start, end);
   formMain_->SetStatusPanel(3, QString::fromStdString(list.List().CountText()));
   list.Refill();
 }
 
+// Keyword record of a list item: itself in the keyword list, looked up in the results.
+std::int32_t Application::KeywordOfItem(std::int32_t item) const {
+  if (searchTool_.ListMode != 2) return item;
+  return item >= 1 && item < static_cast<std::int32_t>(searchTool_.ResultList.size())
+             ? searchTool_.ResultList[static_cast<std::size_t>(item)] : 0;
+}
+
 void Application::TypeAhead(const QString& text) {
-  if (text.isEmpty() || searchTool_.ListMode != 1) return;
+  if (text.isEmpty()) return;
   std::string prefix = common::Utf8ToCp1252(text.toStdString()).value_or("");
+  KeywordListBox& list = *formMain_->ToolKit()->Liste();
   try {
-    const std::int32_t record = search::FindKeyword(prefix, searchTool_.ThemeIndex, searchTool_.MediaFilter,
-                                                    searchTool_.ThemeTree, keywords_, searchTool_.Cache);
-    if (record == -1) return;
-    KeywordListBox& list = *formMain_->ToolKit()->Liste();
-    list.List().Select(record);
+    std::int32_t found = -1;
+    if (searchTool_.ListMode == 1) {
+      found = search::FindKeyword(prefix, searchTool_.ThemeIndex, searchTool_.MediaFilter, searchTool_.ThemeTree,
+                                  keywords_, searchTool_.Cache);
+    } else {
+      // The results are in no alphabetical order: the first that begins so.
+      const std::string lower = common::LowerCp1252(prefix);
+      for (std::int32_t item = list.List().Start(); found == -1 && item >= 0 && item < list.List().End(); ++item)
+        if (common::LowerCp1252(keywords_.ReadKeyword(KeywordOfItem(item)).Keyword).starts_with(lower)) found = item;
+    }
+    if (found == -1) return;
+    list.List().Select(found);
     list.ShowSelection();
   } catch (const store::StoreError&) {
     // A damaged index leaves the selection where it was.
@@ -436,7 +467,7 @@ void Application::OpenSelection() {
   const std::int32_t item = formMain_->ToolKit()->Liste()->List().Selection();
   if (item < 0) return;
   try {
-    dispatcher_.CurrentDocument = documents_.ReadDocumentAt(keywords_.ReadKeyword(item).Position);
+    dispatcher_.CurrentDocument = documents_.ReadDocumentAt(keywords_.ReadKeyword(KeywordOfItem(item)).Position);
   } catch (const store::StoreError&) {
     QMessageBox::warning(formMain_.get(), ResString(common::kStrTitle), ResString(common::kStrDocumentUnreadable));
     return;

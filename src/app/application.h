@@ -95,6 +95,7 @@ class Application : public QObject {
   void OpenHistoryEntry(int k);
   void WireSearchTool();
   void FillKeywordList();
+  std::int32_t KeywordOfItem(std::int32_t item) const;
   void TypeAhead(const QString& text);
   void OpenSelection();
   bool SearchToolKey(int key);

@@ -20,6 +20,9 @@ struct SearchToolState {
   std::int32_t ListStart = -1;
   std::int32_t ListEnd = -1;
   SearchCache Cache;
+  // Keyword records found by the full-text search, items 1 .. ResultEnd - 1.
+  std::vector<std::int32_t> ResultList = {0};
+  std::int32_t ResultEnd = 0;
 };
 
 }  // namespace search

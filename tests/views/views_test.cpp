@@ -117,5 +117,17 @@ TEST_F(ViewsTest, ThemeAndMediaNodesNarrowTheList) {
   EXPECT_EQ(main.StatusPanel(3), "Aucun document");  // no history picture in the sample
 }
 
+TEST_F(ViewsTest, TheTextTabListsTheSearchResultsAndTheThemeTabTheKeywords) {
+  app::FormMain& main = *application.MainWindow();
+  auto* tabs = main.findChild<QWidget*>("TabPanel");
+  const QString keywords = main.StatusPanel(3);
+  QMetaObject::invokeMethod(tabs, "TabClicked", Q_ARG(int, 2));  // "Texte": no search run yet
+  EXPECT_EQ(main.StatusPanel(3), "Aucun document");
+  QMetaObject::invokeMethod(tabs, "TabClicked", Q_ARG(int, 0));  // "Thème"
+  EXPECT_EQ(main.StatusPanel(3), keywords);
+  QMetaObject::invokeMethod(tabs, "TabClicked", Q_ARG(int, 3));  // "Historique"
+  EXPECT_EQ(main.StatusPanel(1), "Historique");
+}
+
 }  // namespace
 }  // namespace views
