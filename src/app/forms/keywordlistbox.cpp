@@ -13,6 +13,7 @@ KeywordListBox::KeywordListBox(QWidget* parent) : QFrame(parent), scroll_(new QS
   setObjectName("Liste");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   scroll_->setObjectName("ListScroll");
+  for (const QIcon& icon : views::images::OutlineImages()) icons_.append(icon.pixmap(10, 12));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     list_.SetScrollValue(value);
     update();
@@ -55,7 +56,6 @@ void KeywordListBox::paintEvent(QPaintEvent* event) {
   const QRect inner = contentsRect();
   painter.fillRect(inner, Qt::white);
   if (!entryOf_ || list_.Start() == -1) return;
-  const QList<QIcon> icons = views::images::OutlineImages();
   const int h = RowHeight();
   const int textRight = inner.right() - (scroll_->isVisible() ? scroll_->width() : 0) - 2;
   for (int k = 0; k <= WholeRows(); ++k) {
@@ -68,7 +68,7 @@ void KeywordListBox::paintEvent(QPaintEvent* event) {
     painter.setPen(selected ? palette().highlightedText().color() : Qt::black);
     painter.drawText(row.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QString::fromStdString(common::Cp1252ToUtf8(entry.title)).trimmed());
-    painter.drawPixmap(inner.left() + 1, row.top(), icons.value(entry.docType).pixmap(10, 12));
+    painter.drawPixmap(inner.left() + 1, row.top(), icons_.value(entry.docType));
   }
 }
 

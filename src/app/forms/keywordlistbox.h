@@ -1,5 +1,7 @@
 #pragma once
 #include <QFrame>
+#include <QList>
+#include <QPixmap>
 #include <functional>
 #include <string>
 
@@ -46,6 +48,7 @@ class KeywordListBox : public QFrame {
   search::KeywordList list_;
   QScrollBar* scroll_;
   std::function<Entry(std::int32_t)> entryOf_;
+  QList<QPixmap> icons_;  // by document type, drawn once
 };
 
 }  // namespace app
