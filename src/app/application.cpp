@@ -141,7 +141,7 @@ bool Application::OpenDataFiles() {
 }
 
 void Application::FillTrees() {
-  const QList<QIcon> icons = views::images::OutlineImages();
+  const QList<QIcon>& icons = views::images::OutlineImages();
   searchTool_.MediaTreeTable = store::ReadTreeFile(folders_.DataFolder, "media99");
   FillTree(*formMain_->ToolKit()->MediaTree(), searchTool_.MediaTreeTable, icons);
   splash_->SetProgress(3);
@@ -326,7 +326,7 @@ void Application::Step(bool forward) {
 void Application::FillHistList() {
   auto* list = formMain_->ToolKit()->findChild<QTreeWidget*>("HistList");
   list->clear();
-  const QList<QIcon> icons = views::images::OutlineImages();
+  const QList<QIcon>& icons = views::images::OutlineImages();
   for (std::size_t k = settings_.History.size(); k >= 1; --k) {
     const search::HistoryEntry& entry = settings_.History[k - 1];
     auto* item = new QTreeWidgetItem(list);

@@ -55,7 +55,7 @@ void ArticleView::ShowArticle(const store::DocumentRecord& document) {
 void ArticleView::FillOutline() {
   auto& tree = context_.Control<QTreeWidget>("Outline");
   tree.clear();
-  const QList<QIcon> icons = views::images::OutlineImages();
+  const QList<QIcon>& icons = views::images::OutlineImages();
   QTreeWidgetItem* parent = nullptr;
   for (std::size_t i = 1; i <= module_.Headings.Count(); ++i) {
     const hypertext::HeadingEntry& entry = module_.Headings.Entry(i);

@@ -28,7 +28,7 @@ void ContainerView::ShowContainer(const store::DocumentRecord& document) {
   auto& list = context_.Control<QTreeWidget>("ContainerList");
   list.setGeometry(0, 120, art.contentsRect().width(), art.contentsRect().height() - 120);
   list.clear();
-  const QList<QIcon> icons = views::images::OutlineImages();
+  const QList<QIcon>& icons = views::images::OutlineImages();
   for (const hypertext::ContainerItem& tag : hypertext::ReadContainerTags(document.Body)) {
     auto* item = new QTreeWidgetItem(&list);
     item->setText(0, QString::fromStdString(common::Cp1252ToUtf8(tag.label)));

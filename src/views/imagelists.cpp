@@ -66,7 +66,9 @@ QList<QIcon> ForTabs() {
           Draw(Disc(QColor(210, 80, 80), "F")), Draw(Disc(QColor(150, 90, 170), "V"))};
 }
 
-QList<QIcon> OutlineImages() {
+namespace {
+
+QList<QIcon> DrawOutlineImages() {
   // Document types 0..13, one colour each, so lists read at a glance.
   const QColor kinds[] = {Qt::gray, QColor(60, 110, 180), QColor(60, 160, 90), QColor(200, 140, 40),
                           QColor(190, 60, 60), QColor(130, 100, 60), QColor(40, 150, 150),
@@ -83,6 +85,14 @@ QList<QIcon> OutlineImages() {
   icons.append(Draw(Folder(QColor(240, 215, 140))));
   while (icons.size() < 28) icons.append(QIcon());
   icons.append(Draw(Disc(QColor(30, 120, 200), "@")));
+  return icons;
+}
+
+}  // namespace
+
+const QList<QIcon>& OutlineImages() {
+  // Every list refill and every document shown asks for them: draw them once.
+  static const QList<QIcon> icons = DrawOutlineImages();
   return icons;
 }
 

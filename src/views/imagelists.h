@@ -12,7 +12,7 @@ QList<QIcon> ForTabs();
 // 1..13 the document types (1 and 2 also mark the outline's heading levels),
 // 14 "everything", 15 mixed media, 16 a web address, 18 a domain, 19 a
 // sub-domain, 28 an Internet article.
-QList<QIcon> OutlineImages();
+const QList<QIcon>& OutlineImages();
 QIcon CloseIcon();
 QIcon AssistantIcon();
 // The player's start button.
