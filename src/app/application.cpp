@@ -28,6 +28,7 @@
 #include "common/letters.h"
 #include "common/numbers.h"
 #include "common/settings.h"
+#include "app/resstring.h"
 #include "common/stringtable.h"
 #include "search/keywordlookup.h"
 #include "store/treeshape.h"
@@ -40,12 +41,6 @@
 #include "views/viewcontext.h"
 
 namespace app {
-namespace {
-
-QString ResString(int number) { return QString::fromUtf8(common::LoadResString(number).data()); }
-
-}  // namespace
-
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
     : store_(settings), registry_(registry), drives_(drives), dispatcher_(Hooks()) {}

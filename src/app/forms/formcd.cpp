@@ -8,12 +8,11 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/resstring.h"
 #include "common/stringtable.h"
 
 namespace app {
 namespace {
-
-QString ResString(int number) { return QString::fromUtf8(common::LoadResString(number).data()); }
 
 QFrame* Line(QWidget* parent, int y, const char* colour) {
   auto* line = new QFrame(parent);
