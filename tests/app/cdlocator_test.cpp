@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/listeddrives.h"
 #include "support/tempfolder.h"
 
 namespace app {
 namespace {
-
-class ListedDrives : public platform::CdDrives {
- public:
-  std::vector<std::string> Roots() const override { return roots; }
-  std::vector<std::string> roots;
-};
 
 class CdLocatorTest : public ::testing::Test {
  protected:
@@ -22,7 +17,7 @@ class CdLocatorTest : public ::testing::Test {
     return root.string();
   }
   testsupport::TempFolder base{"cd"};
-  ListedDrives drives;
+  testsupport::ListedDrives drives;
   MediaFolders folders;
 };
 

@@ -17,16 +17,11 @@
 #include "common/registry.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
+#include "support/listeddrives.h"
 #include "support/tempfolder.h"
 
 namespace app {
 namespace {
-
-class ListedDrives : public platform::CdDrives {
- public:
-  std::vector<std::string> Roots() const override { return roots; }
-  std::vector<std::string> roots;
-};
 
 // Runs `handle` on the first modal window that opens, so that dialogs answer
 // themselves instead of blocking the test.
@@ -57,7 +52,7 @@ class StartupTest : public ::testing::Test {
   testsupport::TempFolder favorites{"fav"};
   platform::MemorySettingsStore settings;
   platform::MemoryRegistry registry;
-  ListedDrives drives;
+  testsupport::ListedDrives drives;
   Application application{settings, registry, drives};
 };
 

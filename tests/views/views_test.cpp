@@ -12,17 +12,11 @@
 #include "app/forms/keywordlistbox.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
+#include "support/listeddrives.h"
 #include "views/articleview.h"
 
 namespace views {
 namespace {
-
-class ListedDrives : public platform::CdDrives {
- public:
-  std::vector<std::string> Roots() const override {
-    return {std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"};
-  }
-};
 
 class ViewsTest : public ::testing::Test {
  protected:
@@ -41,7 +35,7 @@ class ViewsTest : public ::testing::Test {
 
   platform::MemorySettingsStore settings;
   platform::MemoryRegistry registry;
-  ListedDrives drives;
+  testsupport::ListedDrives drives{{std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"}};
   app::Application application{settings, registry, drives};
 };
 
