@@ -81,4 +81,16 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8ToCp1252Lossy(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto cp = NextCodePoint(utf8, i);
+    const auto byte = cp ? UnicodeToCp1252(*cp) : std::nullopt;
+    if (!cp) ++i;
+    out += byte ? static_cast<char>(*byte) : '?';
+  }
+  return out;
+}
+
 }  // namespace common

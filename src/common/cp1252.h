@@ -13,6 +13,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 
 // Fails on malformed UTF-8 or on a character that code page 1252 cannot hold.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+// Typed text, where a character outside the code page cannot match anything
+// anyway: each one becomes "?".
+std::string Utf8ToCp1252Lossy(std::string_view utf8);
 
 // Code point of one cp1252 byte.
 char32_t Cp1252ToUnicode(unsigned char byte);

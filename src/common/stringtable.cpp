@@ -8,16 +8,37 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 21> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 37> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
+    {205, "L'objet de la recherche n'a pu être trouvé. Voulez-vous lancer une recherche en texte intégral ?"},
     {208, "Vous ne pouvez par revenir en arrière."},
+    {209,
+     "Veuillez indiquer, en les séparant par une virgule, tous les termes que doit contenir le texte "
+     "de l'entrée recherchée."},
+    {210, "Aucune entrée répondant aux critères de recherche n'a pu être trouvée."},
+    {211, "Le nombre d'occurrences du terme \""},
+    {212,
+     "\" étant très élevé,\n\nil ne constitue pas un critère de recherche efficace. Veuillez choisir "
+     "un terme plus précis."},
+    {213, "Veuillez indiquer un ou plusieurs termes séparés par une virgule."},
+    {214, "Les critères de recherche doivent être composés de plus de deux caractères."},
+    {215,
+     "Aucune entrée répondant aux critères de recherche n'a pu être trouvée.\n\nVeuillez élargir la "
+     "recherche."},
+    {216, "Cliquez sur le bouton Rechercher pour démarrer la recherche."},
+    {240,
+     "La recherche en texte intégral n'est pas disponible pour les notices du serveur Internet.\n\n"
+     "Sélectionnez un autre thème."},
     {250,
      "Les fichiers de Savoria 1999 n'ont pas pu être ouverts. Le CD-ROM est peut-être "
      "endommagé ou votre lecteur a peut-être été configuré pour le mode compatibilité "
      "MS-DOS.\n\nNettoyez le CD-ROM, ou installez un driver 32 bits. Si vous ne disposez pas "
      "d'un tel driver pour votre lecteur, installez Savoria 1999 en mode \"normal\"."},
+    {252,
+     "Plus de 2000 entrées correspondent aux critères de recherche. Seules les 2000 premières réponses "
+     "seront affichées. Veuillez préciser vos critères de recherche ou utiliser le lien ET."},
     {277, "Domaine"},
     {278, "Sous-domaine"},
     {279, "Article précédent"},
@@ -28,6 +49,14 @@ constexpr std::array<std::pair<int, std::string_view>, 21> kTexts = {{
     {284, "Outil de recherche"},
     {285, "Nouveau favori"},
     {286, "Aide"},
+    {288,
+     "Sélectionnez une entrée parmi les articles affichés ci-dessous ou démarrez une nouvelle recherche en "
+     "définissant d'autres critères."},
+    {289, "Assistant de recherche - Etape"},
+    {290, " sur 5"},
+    {291,
+     "Souhaitez-vous réellement démarrer une nouvelle recherche ? Vous perdrez alors tous les critères "
+     "précédemment définis."},
     {292, "Historique"},
     {293, "Favoris"},
     {294, "Visite"},
@@ -35,6 +64,7 @@ constexpr std::array<std::pair<int, std::string_view>, 21> kTexts = {{
     {721, "Vidéothèque - CD N°2"},
     {9001, "Ce document n'a pas pu être lu. Les fichiers de l'encyclopédie sont peut-être "
            "endommagés ; réinstallez Savoria 1999."},
+    {9002, "Veuillez indiquer au plus 30 termes, séparés par une virgule."},
 }};
 
 }  // namespace

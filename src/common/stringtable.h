@@ -8,13 +8,29 @@ namespace common {
 inline constexpr int kStrTitle = 200;
 inline constexpr int kStrFirstArticle = 203;
 inline constexpr int kStrLastArticle = 204;
+inline constexpr int kStrAskFullText = 205;
 inline constexpr int kStrCannotGoBack = 208;
+inline constexpr int kStrFtrHintEmpty = 209;
+inline constexpr int kStrNoEntryForWord = 210;
+inline constexpr int kStrTooFrequentBefore = 211;
+inline constexpr int kStrTooFrequentAfter = 212;
+inline constexpr int kStrNoSearchText = 213;
+inline constexpr int kStrCriterionTooShort = 214;
+inline constexpr int kStrNothingFound = 215;
+inline constexpr int kStrFtrHintReady = 216;
+inline constexpr int kStrNoInternetFullText = 240;
 inline constexpr int kStrFilesNotOpened = 250;
+inline constexpr int kStrTooManyHits = 252;
 inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
+inline constexpr int kStrFtrHintResults = 288;
+inline constexpr int kStrAssiCaption = 289;        // 289, the step, 290
+inline constexpr int kStrAssiCaptionEnd = 290;
+inline constexpr int kStrAssiAskRestart = 291;
 inline constexpr int kStrHistoryTab = 292;         // 292..294: status of tabs 4..6
 inline constexpr int kStrCd1Name = 720;
 inline constexpr int kStrCd2Name = 721;
 inline constexpr int kStrDocumentUnreadable = 9001;
+inline constexpr int kStrTooManyCriteria = 9002;
 
 // An unknown number gives the empty text.
 std::string_view LoadResString(int number);

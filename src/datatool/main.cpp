@@ -13,6 +13,7 @@
 #include "datatool/installcommand.h"
 #include "datatool/keywordcommand.h"
 #include "datatool/samplebuilder.h"
+#include "datatool/searchcommand.h"
 #include "datatool/showcommand.h"
 #include "datatool/synthcommand.h"
 #include "platform/qt/inisettingsstore.h"
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "  varelo99-data install OUT\n"
     "  varelo99-data synth N OUT\n"
     "  varelo99-data help SRC FILE\n"
-    "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n";
+    "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n"
+    "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -69,6 +71,25 @@ int Keyword(const std::vector<std::string>& args) {
   return 1;
 }
 
+// search DATA CRITERIA [--or] [--theme T] [--media M]
+int Search(const std::vector<std::string>& args) {
+  if (args.size() < 3) return Usage();
+  int theme = 1, media = 0;
+  bool any = false;
+  for (std::size_t i = 3; i < args.size(); ++i) {
+    if (args[i] == "--or") {
+      any = true;
+      continue;
+    }
+    const auto value = i + 1 < args.size() ? Integer(args[i + 1]) : std::nullopt;
+    if (!value || (args[i] != "--theme" && args[i] != "--media")) return Usage();
+    (args[i] == "--theme" ? theme : media) = *value;
+    ++i;
+  }
+  return datatool::RunSearchCommand(common::WithTrailingSeparator(args[1]), args[2], any, theme, media, std::cout,
+                                    std::cerr);
+}
+
 int Run(const std::vector<std::string>& args, const std::filesystem::path& self) {
   const std::string& command = args.empty() ? std::string() : args[0];
   if (command == "build" && args.size() == 3) {
@@ -77,6 +98,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   }
   if (command == "show") return Show(args);
   if (command == "keyword") return Keyword(args);
+  if (command == "search") return Search(args);
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
     datatool::InstallEncyclopedia(args[1], self.parent_path() / "varelo99", settings);

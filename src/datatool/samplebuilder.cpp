@@ -6,10 +6,11 @@
 #include <set>
 
 #include "datatool/backgrounds.h"
+#include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
 #include "datatool/picturegenerators.h"
-#include "datatool/sortkey.h"
+#include "common/sortkey.h"
 #include "datatool/themepictures.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
@@ -72,7 +73,7 @@ const std::vector<std::int32_t>& FixedIdents() {
 void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents) {
   std::vector<std::pair<std::string, store::StoredDocument*>> keyed;
   keyed.reserve(documents.size());
-  for (auto* d : documents) keyed.emplace_back(SortKey(d->Title), d);
+  for (auto* d : documents) keyed.emplace_back(common::SortKey(d->Title), d);
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first < b.first : a.second->Ident < b.second->Ident;
   });
@@ -104,9 +105,11 @@ void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store
   std::filesystem::create_directories(data);
   store::DocumentWriter writer(data.string() + "/");
   std::vector<KeywordSource> keywords;
+  std::vector<ArticleText> articles;
   for (const auto& s : documents) {
     const store::StoredDocument& d = s.document;
     const std::int32_t position = writer.Add(d);
+    articles.push_back({position, d.DocType, d.Domain, d.SubDomain, &d.Body});
     const auto add = [&](const std::string& keyword) {
       keywords.push_back({keyword.substr(0, store::kKeywordWidth), position, d.DocType, d.Domain, d.SubDomain});
     };
@@ -114,7 +117,11 @@ void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store
     for (const auto& k : s.keywords) add(k);
   }
   writer.Finish();
-  const KeywordIndex index = BuildKeywordIndex(keywords, themes);
+  KeywordIndex index = BuildKeywordIndex(keywords, themes);
+  if (themes.empty()) throw SourceError("l'arbre des thèmes est vide");
+  const store::EncodedFullText fullText = BuildFullTextIndex(articles, index.keywords, themes.front());
+  std::copy(fullText.Buckets.begin(), fullText.Buckets.end(), index.buckets.begin());
+  store::WriteFullTextFile(data.string() + "/", fullText.Bytes);
   store::WriteKeywordFiles(data.string() + "/", index.keywords, index.buckets);
   WriteTreeFiles(data, themes, media);
   WriteDiscImages(out);

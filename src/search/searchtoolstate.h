@@ -23,6 +23,11 @@ struct SearchToolState {
   // Keyword records found by the full-text search, items 1 .. ResultEnd - 1.
   std::vector<std::int32_t> ResultList = {0};
   std::int32_t ResultEnd = 0;
+  // The words of the last full-text search, lower case, for marking its hits.
+  std::vector<std::string> Criteria;
+  // The Internet articles are listed instead of a theme's keywords. A flag of
+  // its own, since their theme number is also that of an ordinary node.
+  bool InternetArticles = false;
 };
 
 }  // namespace search

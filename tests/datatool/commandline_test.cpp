@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include "support/tempfolder.h"
 
@@ -15,8 +16,9 @@ struct Result {
   std::string out;
 };
 
-Result RunTool(const std::string& arguments) {
-  const std::string command = std::string(DATATOOL) + " " + arguments + " 2>&1";
+// `errors` says where the tool's standard error goes.
+Result RunTool(const std::string& arguments, const char* errors = "2>&1") {
+  const std::string command = std::string(DATATOOL) + " " + arguments + " " + errors;
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer{};
@@ -64,11 +66,66 @@ TEST(DataToolKeyword, FindsTheFirstKeywordOfAPrefix) {
   EXPECT_NE(RunTool("keyword " + kData + " par --theme").status, 0);
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST(DataToolSearch, AllWordsAndAnyWord) {
+  const Result all = RunTool("search " + kData + " \"grotte, Lascaux\"", "2>/dev/null");
+  ASSERT_EQ(all.status, 0) << all.out;
+  const auto allLines = Lines(all.out);
+  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "91\tLascaux"), allLines.end()) << all.out;
+  // The prehistory overview names the cave but has no word "grotte".
+  EXPECT_EQ(all.out.find("\tPr\xc3\xa9histoire\n"), std::string::npos) << all.out;
+
+  const Result any = RunTool("search " + kData + " \"grotte, Lascaux\" --or", "2>/dev/null");
+  ASSERT_EQ(any.status, 0) << any.out;
+  const auto anyLines = Lines(any.out);
+  for (const auto& line : allLines) EXPECT_NE(std::find(anyLines.begin(), anyLines.end(), line), anyLines.end());
+  EXPECT_NE(any.out.find("\tPr\xc3\xa9histoire\n"), std::string::npos) << any.out;
+
+  // Sorted by keyword, each record once.
+  const Result wide = RunTool("search " + kData + " \"r\xc3\xa9volution, bastille, nucl\xc3\xa9" "aire\" --or", "2>/dev/null");
+  std::vector<std::string> records, sorted;
+  for (const auto& line : Lines(wide.out)) records.push_back(line.substr(0, line.find('\t')));
+  std::sort(records.begin(), records.end());
+  EXPECT_GT(records.size(), 10u);
+  EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end()) << wide.out;
+  const auto lines = Lines(wide.out);
+  const auto at = [&](const char* keyword) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(keyword); });
+  };
+  EXPECT_LT(at("\tCh\xc3\xa2teau de Versailles"), at("\tChemin de fer"));
+  EXPECT_LT(at("\tHugo, Victor"), at("\t\xc3\x8ele-de-France"));
+}
+
+TEST(DataToolSearch, MessagesGoToStandardErrorWithExitTwo) {
+  const Result shortWord = RunTool("search " + kData + " \"a, volcan\"", "2>&1 >/dev/null");
+  EXPECT_EQ(shortWord.status, 2);
+  EXPECT_EQ(shortWord.out.rfind("message 214: Les crit\xc3\xa8res de recherche", 0), 0u) << shortWord.out;
+  const Result unknown = RunTool("search " + kData + " \"volcan, xyzzy\"", "2>&1 >/dev/null");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out.rfind("message 210: ", 0), 0u) << unknown.out;
+  EXPECT_NE(unknown.out.find("\nmessage 215: "), std::string::npos) << unknown.out;
+  // The theme narrows the search; a picture filter leaves no article.
+  const Result history = RunTool("search " + kData + " \"r\xc3\xa9volution, bastille\" --theme 2", "2>/dev/null");
+  EXPECT_EQ(history.status, 0);
+  EXPECT_EQ(RunTool("search " + kData + " \"r\xc3\xa9volution\" --media 2", "2>/dev/null").status, 2);
+  EXPECT_NE(RunTool("search " + kData + " volcan --theme").status, 0);
+}
+
 TEST(DataToolBuild, IsDeterministic) {
   testsupport::TempFolder a("a"), b("b");
   ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + a.path().string()).status, 0);
   ASSERT_EQ(RunTool("build " SAMPLE_SOURCES " " + b.path().string()).status, 0);
   for (const char* file : {"data/varelo99.qdb", "data/varelo99.iqv", "data/varelo99.lut", "data/varelo99.qix",
+                           "data/varelo99.ftr",
                            "data/varelo99.out", "cd1/media/bmp/back800.bmp"})
     EXPECT_EQ(testsupport::ReadFile(a.path() / file), testsupport::ReadFile(b.path() / file)) << file;
 }

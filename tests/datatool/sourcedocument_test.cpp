@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datatool/markupscan.h"
-#include "datatool/sortkey.h"
+#include "common/sortkey.h"
 
 namespace datatool {
 namespace {
@@ -69,10 +69,10 @@ TEST(MarkupScan, FindsLinksAndMalformedTags) {
 }
 
 TEST(SortKey, AccentsAndCaseDoNotCount) {
-  EXPECT_EQ(SortKey("\xc9" "cologie"), SortKey("ecologie"));
-  EXPECT_EQ(SortKey("\x8c" "uvre"), "oeuvre");
-  EXPECT_LT(SortKey("\xe9t\xe9"), SortKey("ETRE"));
-  EXPECT_LT(SortKey("Zo\xe9"), SortKey("zoo"));
+  EXPECT_EQ(common::SortKey("\xc9" "cologie"), common::SortKey("ecologie"));
+  EXPECT_EQ(common::SortKey("\x8c" "uvre"), "oeuvre");
+  EXPECT_LT(common::SortKey("\xe9t\xe9"), common::SortKey("ETRE"));
+  EXPECT_LT(common::SortKey("Zo\xe9"), common::SortKey("zoo"));
 }
 
 }  // namespace

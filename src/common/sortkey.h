@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace datatool {
+namespace common {
 
 // Sort key of a cp1252 text.
 std::string SortKey(std::string_view cp1252);
 
-}  // namespace datatool
+}  // namespace common

@@ -1,6 +1,6 @@
-#include "datatool/sortkey.h"
+#include "common/sortkey.h"
 
-namespace datatool {
+namespace common {
 namespace {
 
 // Folded form of the cp1252 letters 0xC0..0xFF ('\0' where the code is no letter).
@@ -27,4 +27,4 @@ std::string SortKey(std::string_view text) {
   return key;
 }
 
-}  // namespace datatool
+}  // namespace common

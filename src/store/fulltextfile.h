@@ -1,0 +1,92 @@
+#pragma once
+// The full-text index "varelo99.ftr": word entries chained per letter-pair
+// bucket, each followed by its postings. The 676 bucket records live at the
+// start of "varelo99.qix". Positions are 1-based byte positions in the file.
+//
+// Word entry: length byte, the word (cp1252, lower case), `next` (long), then
+// 7-byte postings in ascending record order and a terminator posting whose
+// record is -1. `next` always points just past the terminator, so that
+// (next - first posting) / 7 counts the postings, terminator included.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/keywordfiles.h"
+#include "store/readonlyfile.h"
+
+namespace store {
+
+inline constexpr const char* kFullTextFile = "varelo99.ftr";
+inline constexpr std::int32_t kPostingSize = 7;
+inline constexpr std::size_t kLongestWord = 255;
+
+struct Posting {
+  std::uint8_t Domain = 0;
+  std::uint8_t SubDomain = 0;
+  std::uint8_t Media = 0;
+  std::int32_t Record = -1;  // keyword record in "varelo99.lut"; -1 ends the list
+};
+
+struct WordEntry {
+  std::string Word;
+  std::int32_t Next = -1;
+  std::int32_t FirstPosting = 0;  // position just after `next`
+};
+
+class FullTextFile {
+ public:
+  FullTextFile() = default;
+  // Opens the file of `dataFolder`; throws StoreError.
+  explicit FullTextFile(const std::string& dataFolder);
+
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Throw StoreError for an entry that does not lie wholly inside the file.
+  WordEntry ReadWordEntry(std::int32_t position) const;
+  std::int32_t ReadLong(std::int32_t position) const;
+  // Up to `count` postings from `position` on, fewer at the end of the file.
+  std::vector<Posting> ReadPostings(std::int32_t position, std::int32_t count) const;
+
+ private:
+  ReadOnlyFile file_;
+};
+
+// Reads one posting list front to back in blocks, so that a walk over a list
+// costs a few reads, not one per posting.
+class PostingCursor {
+ public:
+  PostingCursor(const FullTextFile& file, std::int32_t firstPosting, std::int32_t expected = 0);
+
+  const Posting& Current() const { return block_[index_]; }
+  bool AtEnd() const { return Current().Record == -1; }
+  // Throws StoreError when the list runs past the end of the file.
+  void Advance();
+
+ private:
+  void Load();
+
+  const FullTextFile& file_;
+  std::int32_t position_;
+  std::int32_t blockSize_;
+  std::vector<Posting> block_;
+  std::size_t index_ = 0;
+};
+
+// One word of the index and its postings, terminator not included.
+struct IndexedWord {
+  std::string Word;
+  std::vector<Posting> Postings;
+};
+
+// The bytes of the file and bucket records 1..676 for words already grouped by
+// bucket; each bucket's chain keeps the order given.
+struct EncodedFullText {
+  std::string Bytes;
+  std::vector<BucketEntry> Buckets;  // First: first entry, Last: where the bucket ends
+};
+using WordsByBucket = std::array<std::vector<const IndexedWord*>, kFullTextBuckets>;
+EncodedFullText EncodeFullText(const WordsByBucket& buckets);
+
+void WriteFullTextFile(const std::string& dataFolder, const std::string& bytes);
+
+}  // namespace store
