@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QKeyEvent>
@@ -14,14 +15,17 @@
 
 #include "app/contexthelp.h"
 #include "app/favoritesfolder.h"
+#include "app/forms/formassi.h"
 #include "app/forms/formcd.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
+#include "app/forms/formquick.h"
 #include "app/forms/formsplash.h"
 #include "app/forms/keywordlistbox.h"
 #include "views/imagelists.h"
 #include "app/forms/sidebarwidget.h"
 #include "app/forms/toolkitpanel.h"
+#include "app/fulltexttool.h"
 #include "app/treefill.h"
 #include "app/startupchoices.h"
 #include "common/cp1252.h"
@@ -41,6 +45,13 @@
 #include "views/viewcontext.h"
 
 namespace app {
+namespace {
+
+// On the quiz's player screen letters are typed into the players' names.
+constexpr int kQuizPlayerScreen = 103;
+
+}  // namespace
+
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
     : store_(settings), registry_(registry), drives_(drives), dispatcher_(Hooks()) {}
@@ -124,6 +135,7 @@ bool Application::OpenDataFiles() {
   try {
     documents_ = store::DocumentStore(folders_.DataFolder);
     keywords_ = store::KeywordFiles(folders_.DataFolder);
+    fullText_ = store::FullTextFile(folders_.DataFolder);
     splash_->SetProgress(2);
     FillTrees();
     return true;
@@ -214,6 +226,9 @@ void Application::CreateViews() {
         sidebar.sidebar().addButton(common::Utf8ToCp1252(caption).value_or(""), kSidebarCommand, icon, action);
         sidebar.sidebar().Render();
         sidebar.update();
+      },
+      [this] {
+        return searchTool_.ListMode == 2 ? hypertext::SearchHits(searchTool_.Criteria) : hypertext::SearchHits{};
       }});
   articleArea_ = std::make_unique<views::ArticleArea>(*viewContext_, hypertextState_);
   articleArea_->SetVisited(&visited_);
@@ -365,7 +380,8 @@ void Application::ShowTab(int tab) {
       searchTool_.ListMode = mode;
       FillKeywordList();
     }
-    if (tab != 3) tool.SuchMich()->setFocus();
+    if (tab == 3) fullTextTool_->Enter();
+    else tool.SuchMich()->setFocus();
     return;
   }
   formMain_->SetStatusPanel(1, ResString(common::kStrHistoryTab + tab - 4));
@@ -394,6 +410,12 @@ void Application::WireSearchTool() {
   });
   connect(tool.SuchMich(), &QLineEdit::textChanged, this, &Application::TypeAhead);
   tool.SuchMich()->installEventFilter(this);
+  fullTextTool_ = new FullTextTool(tool, searchTool_, keywords_, fullText_, [this] { FillKeywordList(); });
+  tool.findChild<QWidget*>("StartAssi")->installEventFilter(this);
+  connect(formMain_->MenuItem("menuDateiAssi"), &QAction::triggered, this, &Application::OpenAssistant);
+  connect(formMain_.get(), &FormMain::LetterTyped, this, [this](const QString& letter) {
+    if (dispatcher_.CurrentDocument.DocType != kQuizPlayerScreen) OpenQuickSearch(letter);
+  });
   connect(tool.Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     searchTool_.ThemeIndex = item->data(0, kNodeNumberRole).toInt();
     searchTool_.ListMode = 1;
@@ -496,7 +518,82 @@ bool Application::SearchToolKey(int key) {
   }
 }
 
+void Application::SelectScope(int themeNode, int mediaNode) {
+  ToolKitPanel& tool = *formMain_->ToolKit();
+  const auto select = [](QTreeWidget& tree, int node) {
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+      if ((*it)->data(0, kNodeNumberRole).toInt() == node) return tree.setCurrentItem(*it);
+  };
+  select(*tool.Tree(), themeNode);
+  select(*tool.MediaTree(), mediaNode);
+  searchTool_.ThemeIndex = themeNode;
+  const auto media = static_cast<std::size_t>(mediaNode);
+  searchTool_.MediaFilter = media < searchTool_.MediaTreeTable.size() ? searchTool_.MediaTreeTable[media].RangeStart[0] : 0;
+  const QTreeWidgetItem* item = tool.MediaTree()->currentItem();
+  searchTool_.MediaFilterName = item ? item->text(0).toStdString() : "";
+}
+
+void Application::OpenAssistant() {
+  ToolKitPanel& tool = *formMain_->ToolKit();
+  const auto node = [](const QTreeWidget* tree) {
+    return tree->currentItem() ? tree->currentItem()->data(0, kNodeNumberRole).toInt() : 1;
+  };
+  const AssiStart start{node(tool.Tree()), node(tool.MediaTree()), tool.CurrentTab() == 3,
+                        fullTextTool_->Text().text(), fullTextTool_->Mode().currentIndex(), tool.SuchMich()->text()};
+  FormAssi dialog(start, searchTool_.ThemeTree, searchTool_.MediaTreeTable, views::images::OutlineImages(),
+                  formMain_.get());
+  dialog.SetHelp([this](int topic) { Help().ShowTopic(topic); });
+  if (dialog.exec() != QDialog::Accepted) return;
+  const AssiChoice choice = dialog.Choice();
+  SelectScope(choice.themeNode, choice.mediaNode);
+  searchTool_.ListMode = 1;
+  FillKeywordList();
+  if (!choice.fullText) {
+    ShowTab(1);
+    // The list was filled anew, so the word is looked up even when the box holds it already.
+    if (tool.SuchMich()->text() == choice.word) TypeAhead(choice.word);
+    else tool.SuchMich()->setText(choice.word);
+    formMain_->OpenSearchTool();
+    return;
+  }
+  fullTextTool_->Mode().setCurrentIndex(choice.ftrMode);
+  formMain_->OpenSearchTool();
+  fullTextTool_->Text().setText(choice.searchText);
+  ShowTab(3);
+  fullTextTool_->Search();
+}
+
+void Application::OpenQuickSearch(const QString& letter) {
+  store::DocumentRecord found;
+  const auto lookUp = [this, &found](const QString& text) {
+    try {
+      found = search::FindDocumentByKeyword(common::Utf8ToCp1252Lossy(text.toStdString()), searchTool_.ThemeTree,
+                                            keywords_, documents_, searchTool_.Cache);
+    } catch (const store::StoreError&) {
+      found = {};
+    }
+    return found.DocType != store::kNoDocument;
+  };
+  FormQuick dialog(letter, lookUp, formMain_.get());
+  dialog.exec();
+  if (dialog.Result() == FormQuick::Outcome::kDocument) {
+    dispatcher_.CurrentDocument = found;
+    dispatcher_.ShowDocument();
+  } else if (dialog.Result() == FormQuick::Outcome::kFullText) {
+    fullTextTool_->Text().setText(dialog.Text());
+    SelectScope(1, 1);
+    ShowTab(3);
+    formMain_->ShowSearchTool();
+    formMain_->repaint();
+    fullTextTool_->Search();
+  }
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->objectName() == "StartAssi") {
+    OpenAssistant();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched == formMain_->ToolKit()->SuchMich())
     return SearchToolKey(static_cast<QKeyEvent*>(event)->key());
   if (event->type() == QEvent::FocusIn && watched == formMain_->ToolKit()->SuchMich())

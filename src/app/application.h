@@ -18,6 +18,7 @@
 #include "search/visitedring.h"
 #include "store/categorytables.h"
 #include "store/documentstore.h"
+#include "store/fulltextfile.h"
 #include "store/keywordfiles.h"
 
 namespace app {
@@ -34,6 +35,7 @@ namespace app {
 
 class FormMain;
 class FormSplash;
+class FullTextTool;
 
 struct Folders {
   std::string DataFolder;
@@ -99,6 +101,10 @@ class Application : public QObject {
   void TypeAhead(const QString& text);
   void OpenSelection();
   bool SearchToolKey(int key);
+  // Selects the nodes in the two trees and makes them the scope of the lists.
+  void SelectScope(int themeNode, int mediaNode);
+  void OpenAssistant();
+  void OpenQuickSearch(const QString& letter);
   void CreateViews();
   void ClearFrames();
   FormHelp& Help();
@@ -114,6 +120,7 @@ class Application : public QObject {
   ViewerSettings settings_;
   store::DocumentStore documents_;
   store::KeywordFiles keywords_;
+  store::FullTextFile fullText_;
   store::CategoryTables categories_;
   Dispatcher dispatcher_;
   search::SearchToolState searchTool_;
@@ -121,6 +128,7 @@ class Application : public QObject {
   hypertext::ModuleState hypertextState_;
   std::unique_ptr<views::ViewContext> viewContext_;
   std::unique_ptr<views::ArticleArea> articleArea_;
+  FullTextTool* fullTextTool_ = nullptr;  // owned by the search tool
   std::vector<std::unique_ptr<DocumentView>> views_;
   bool startingUp_ = false;
   int screenWidth_ = 0;

@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 37> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 38> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
@@ -65,6 +65,8 @@ constexpr std::array<std::pair<int, std::string_view>, 37> kTexts = {{
     {9001, "Ce document n'a pas pu être lu. Les fichiers de l'encyclopédie sont peut-être "
            "endommagés ; réinstallez Savoria 1999."},
     {9002, "Veuillez indiquer au plus 30 termes, séparés par une virgule."},
+    {9003, "L'index de la recherche en texte intégral n'a pas pu être lu. Les fichiers de "
+           "l'encyclopédie sont peut-être endommagés ; réinstallez Savoria 1999."},
 }};
 
 }  // namespace

@@ -31,6 +31,7 @@ inline constexpr int kStrCd1Name = 720;
 inline constexpr int kStrCd2Name = 721;
 inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
+inline constexpr int kStrIndexUnreadable = 9003;
 
 // An unknown number gives the empty text.
 std::string_view LoadResString(int number);

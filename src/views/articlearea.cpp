@@ -64,6 +64,7 @@ void ArticleArea::Show(const std::string& body, int fontSize, int marginX, int m
   engine_->SetTopMargin(static_cast<std::int16_t>(marginY));
   engine_->SetBottomMargin(static_cast<std::int16_t>(marginY));
   engine_->SetFontSize(fontSize);
+  engine_->SetSearchHits(context_.searchHits ? context_.searchHits() : hypertext::SearchHits{});
   engine_->SetText(body);
   engine_->Draw();
   out_.update();

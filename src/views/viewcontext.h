@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/cdlocator.h"
+#include "hypertext/searchhits.h"
 #include "store/documentstore.h"
 
 namespace views {
@@ -18,6 +19,9 @@ struct ViewContext {
   std::function<void(std::int32_t ident)> showDocument;  // through the dispatcher
   // Builds the sidebar for the document shown, then adds one command line to it.
   std::function<void(const char* caption, int icon, int action)> sidebarWithCommand;
+  // The words to mark in articles: those of the last full-text search while its
+  // results are listed, else none.
+  std::function<hypertext::SearchHits()> searchHits;
 
   template <typename W = QWidget>
   W& Control(const char* name) const {

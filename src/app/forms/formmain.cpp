@@ -1,7 +1,9 @@
 #include "app/forms/formmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,6 +50,7 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
   // Smaller than this the search tool and the sidebar would overlap.
   setMinimumSize(640, 480);
   auto* surface = new BackgroundView(background_, this);
+  surface->setFocusPolicy(Qt::ClickFocus);
   setCentralWidget(surface);
   surface->installEventFilter(this);
   BuildMainMenu(*menuBar());
@@ -92,6 +95,10 @@ bool FormMain::IsSearchToolOpen() const { return toolKit_->x() == 0; }
 void FormMain::OpenSearchTool() {
   if (IsSearchToolOpen()) return;
   PlayUiSound(kUiSoundSearchTool);
+  ShowSearchTool();
+}
+
+void FormMain::ShowSearchTool() {
   toolKit_->raise();
   toolKit_->move(0, 0);
   if (toolKit_->SuchMich()->isVisible()) toolKit_->SuchMich()->setFocus();
@@ -99,6 +106,9 @@ void FormMain::OpenSearchTool() {
 
 void FormMain::CloseSearchTool() {
   if (!IsSearchToolOpen()) return;
+  // Letters typed from now on belong to the window (quick search), not to a
+  // box of the parked tool.
+  if (toolKit_->isAncestorOf(QApplication::focusWidget())) centralWidget()->setFocus();
   toolKit_->move(-toolKit_->width(), 0);
   update();
 }
@@ -159,6 +169,27 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
       OpenSearchTool();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool IsQuickSearchLetter(const QString& text) {
+  if (text.size() != 1) return false;
+  const QChar c = text.front();
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == QChar(0xE4) || c == QChar(0xF6) ||
+         c == QChar(0xFC);
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return;
+    case Qt::Key_Escape:
+      CloseSearchTool();
+      return;
+    default:
+      if (!IsSearchToolOpen() && IsQuickSearchLetter(event->text())) emit LetterTyped(event->text());
+      else QMainWindow::keyPressEvent(event);
+  }
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,9 @@ class QLabel;
 
 namespace app {
 
+// The letters that open the quick search: A..Z, a..z, ä, ö, ü.
+bool IsQuickSearchLetter(const QString& text);
+
 inline constexpr int kUiSoundClick = 101;
 inline constexpr int kUiSoundSearchTool = 103;
 
@@ -32,6 +35,8 @@ class FormMain : public QMainWindow {
   void SetAutoExpand(bool on) { autoExpand_ = on; }
 
   void OpenSearchTool();
+  // Slides the tool in without its sound.
+  void ShowSearchTool();
   void CloseSearchTool();
   void ToggleSearchTool();
   bool IsSearchToolOpen() const;
@@ -51,6 +56,8 @@ class FormMain : public QMainWindow {
   QAction* MenuItem(const char* name) const;
 
  signals:
+  // A letter typed over the window while the search tool is parked.
+  void LetterTyped(const QString& letter);
   // The window is closing, by its close box or by the program.
   void Unloading();
   // The controls were placed anew; the current document must follow.
@@ -58,6 +65,7 @@ class FormMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -63,7 +63,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuDateiPrint", "&Imprimer...", {}, false},
             {"", "", {}, false},
             {"menuDateiRef", "A&ssistant Exposé...", Qt::Key_F3, false},
-            {"menuDateiAssi", "&Assistant de recherche", Qt::Key_F4, false},
+            {"menuDateiAssi", "&Assistant de recherche", Qt::Key_F4, true},
             {"", "", {}, false},
             {"menuDateiQuit", "&Quitter", {}, true}});
   QMenu* edit = AddMenu(bar, "menuEdit", "&Edition");

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 
 #include "views/imagelists.h"
@@ -101,9 +103,7 @@ void ToolKitPanel::BuildTabs() {
 void ToolKitPanel::BuildTabContents() {
   tree_ = TreeView(this, "Tree");
   mediaTree_ = TreeView(this, "mediaTree");
-  auto* ftr = Named<QFrame>(this, "FtrPanel");
-  for (const char* name : {"ftrProgress"}) Named<QProgressBar>(ftr, name)->hide();
-  Named<QComboBox>(ftr, "ftrMode")->addItem("Tous les critères (ET)");
+  BuildFullTextPanel();
   auto* history = TreeView(this, "HistList");
   history->setRootIsDecorated(false);
   auto* fav = Named<QFrame>(this, "favPanel");
@@ -113,6 +113,38 @@ void ToolKitPanel::BuildTabContents() {
   auto* content = Named<QFrame>(channel, "ChannelContent");
   Named<QLabel>(content, "ChannelCont");
   Named<QScrollBar>(channel, "ChannelScroll")->setOrientation(Qt::Vertical);
+}
+
+void ToolKitPanel::BuildFullTextPanel() {
+  auto* ftr = Named<QFrame>(this, "FtrPanel");
+  auto* hint = Named<QLabel>(ftr, "ftrAnleitung");
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Named<QLineEdit>(ftr, "ftrText");
+  auto* mode = Named<QComboBox>(ftr, "ftrMode");
+  mode->addItems({"Tous les critères (ET)", "Un des critères (OU)"});
+  Named<QPushButton>(ftr, "goFTR")->setText("Rechercher");
+  auto* progress = Named<QProgressBar>(ftr, "ftrProgress");
+  progress->setRange(0, 400);
+  progress->setTextVisible(false);
+  progress->hide();
+}
+
+void ToolKitPanel::PlaceFullTextPanel(int width) {
+  // From the bottom up: the button, the mode (the bar takes their place while
+  // a search runs), the box, and the hint in the room left above.
+  auto* ftr = findChild<QWidget*>("FtrPanel");
+  auto* text = ftr->findChild<QLineEdit*>("ftrText");
+  auto* mode = ftr->findChild<QComboBox*>("ftrMode");
+  auto* go = ftr->findChild<QPushButton*>("goFTR");
+  const int goTop = ftr->height() - go->sizeHint().height();
+  go->setGeometry(width - go->sizeHint().width(), goTop, go->sizeHint().width(), go->sizeHint().height());
+  const int modeTop = goTop - mode->sizeHint().height() - 4;
+  mode->setGeometry(0, modeTop, width, mode->sizeHint().height());
+  ftr->findChild<QWidget*>("ftrProgress")->setGeometry(0, modeTop, width, mode->sizeHint().height());
+  const int textTop = modeTop - text->sizeHint().height() - 6;
+  text->setGeometry(0, textTop, width, text->sizeHint().height());
+  ftr->findChild<QWidget*>("ftrAnleitung")->setGeometry(0, 0, width, std::max(0, textTop - 4));
 }
 
 void ToolKitPanel::BuildSearchBox() {
@@ -143,11 +175,7 @@ void ToolKitPanel::ApplyLayout(const MainLayout& l) {
   channelScroll->setEnabled(l.channelScrollMaximum > 0);
   channelScroll->setRange(0, Px(l.channelScrollMaximum));
   channelScroll->setValue(0);
-  auto* ftr = findChild<QWidget*>("FtrPanel");
-  for (const char* name : {"ftrProgress", "ftrMode"}) {
-    auto* w = ftr->findChild<QWidget*>(name);
-    w->setGeometry(0, ftr->height() - w->sizeHint().height(), width, w->sizeHint().height());
-  }
+  PlaceFullTextPanel(width);
   suchMich_->setGeometry(left, Px(l.suchMichTop), Px(2880), suchMich_->sizeHint().height());
   findChild<QWidget*>("StartAssi")->setGeometry(Px(3120), Px(l.startAssiTop), 20, 20);
   auto* list = findChild<QFrame*>("Liste");

@@ -38,6 +38,8 @@ class ToolKitPanel : public QFrame {
   void BuildTabs();
   void BuildTabContents();
   void BuildSearchBox();
+  void BuildFullTextPanel();
+  void PlaceFullTextPanel(int width);
 
   TabStrip* tabs_ = nullptr;
   QFrame* tabPage_ = nullptr;
