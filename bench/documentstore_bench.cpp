@@ -11,10 +11,11 @@
 #include "datatool/synthcommand.h"
 #include "store/documentstore.h"
 #include "store/documentwriter.h"
+#include "synthcorpus.h"
 
 namespace {
 
-constexpr std::int32_t kDocuments = 80000;
+constexpr std::int32_t kDocuments = bench::kCorpusDocuments;
 
 struct Corpus {
   std::filesystem::path folder;
@@ -22,9 +23,7 @@ struct Corpus {
   std::vector<std::int32_t> positions;  // by ident - 1
   std::vector<std::size_t> lengths;     // record length by ident - 1
 
-  Corpus() : folder(std::filesystem::temp_directory_path() / "savoria-bench-80000") {
-    if (!std::filesystem::exists(folder / "data" / store::kDocumentFile))
-      datatool::BuildSyntheticEncyclopedia(kDocuments, folder);
+  Corpus() : folder(bench::SyntheticCorpus()) {
     const store::DocumentStore documents(Data());
     for (std::int32_t ident = 1; ident <= kDocuments; ++ident) {
       const auto record = documents.LoadDocumentByIdent(ident);

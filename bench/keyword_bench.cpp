@@ -13,10 +13,10 @@
 #include "search/keywordlookup.h"
 #include "store/keywordfiles.h"
 #include "store/treefile.h"
+#include "synthcorpus.h"
 
 namespace {
 
-constexpr std::int32_t kDocuments = 80000;
 
 struct Corpus {
   std::string data;
@@ -26,9 +26,7 @@ struct Corpus {
   std::vector<std::string> prefixes;  // six letters each, taken from real keywords
 
   Corpus() {
-    const auto folder = std::filesystem::temp_directory_path() / "savoria-bench-80000";
-    if (!std::filesystem::exists(folder / "data" / store::kKeywordFile))
-      datatool::BuildSyntheticEncyclopedia(kDocuments, folder);
+    const auto folder = bench::SyntheticCorpus();
     data = (folder / "data").string() + "/";
     themes = store::ReadTreeFile(data, store::kThemeTreeStem);
     files = store::KeywordFiles(data);

@@ -16,10 +16,10 @@
 #include "common/settings.h"
 #include "datatool/synthcommand.h"
 #include "platform/memorysettings.h"
+#include "synthcorpus.h"
 
 namespace {
 
-constexpr std::int32_t kDocuments = 80000;
 
 class OneDrive : public platform::CdDrives {
  public:
@@ -39,9 +39,7 @@ double ResidentMiB() {
 }
 
 void BM_ScrollWholeListByKeyboard(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "savoria-bench-80000";
-  if (!std::filesystem::exists(folder / "data" / "varelo99.lut"))
-    datatool::BuildSyntheticEncyclopedia(kDocuments, folder);
+  const auto folder = bench::SyntheticCorpus();
   platform::MemorySettingsStore settings;
   platform::MemoryRegistry registry;
   common::SaveSetting(settings, "InstallPath", (folder / "data").string());

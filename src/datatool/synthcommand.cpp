@@ -13,23 +13,27 @@
 namespace datatool {
 namespace {
 
-// Syllables combine into a large vocabulary of plausible words; a few very
-// common short words give running text its rhythm.
-constexpr std::array<std::string_view, 32> kSyllables = {
-    "ba", "ché", "ci", "dé", "fon", "ga", "lu", "ma", "mé", "no", "pa", "par", "ra", "ré", "si",
-    "ta", "té", "ti", "to", "ver", "lan", "mon", "gre", "bri", "cor", "den", "fla", "gli", "nor",
-    "pli", "qua", "sel"};
+// Syllables combine into a large vocabulary of plausible words whose first
+// letters spread over many letter pairs, as real words do; a few very common
+// short words give running text its rhythm (they are in every article).
+constexpr std::array<std::string_view, 64> kSyllables = {
+    "ba", "ché", "ci", "dé", "fon", "ga", "lu", "ma", "mé", "no", "pa", "par", "ra", "ré", "si", "ta",
+    "té", "ti", "to", "ver", "lan", "mon", "gre", "bri", "cor", "den", "fla", "gli", "nor", "pli", "qua", "sel",
+    "a", "é", "in", "ou", "ex", "im", "on", "u", "al", "ar", "es", "ol", "ur", "ab", "ec", "om",
+    "hu", "jo", "ki", "vi", "wa", "yo", "zé", "sto", "tra", "cla", "dro", "fru", "spé", "psy", "rhé", "oeu"};
+constexpr double kVocabulary = 120000.0;
 constexpr std::array<std::string_view, 12> kCommon = {
     "le", "la", "de", "des", "et", "en", "un", "une", "est", "qui", "dans", "pour"};
 
 std::string Cp1252(std::string_view utf8) { return common::Utf8ToCp1252(utf8).value_or(""); }
 
 std::string Word(std::mt19937& random) {
-  // Word ranks follow a Zipf-like law: low ranks are drawn far more often.
+  // Word ranks follow a Zipf-like law: low ranks are drawn far more often, so
+  // that the vocabulary has words above and below every posting limit.
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  const auto rank = static_cast<std::uint32_t>(std::pow(60000.0, unit(random)));
+  const auto rank = static_cast<std::uint32_t>(std::pow(kVocabulary, unit(random)));
   std::string word;
-  std::uint32_t r = rank + 7;
+  std::uint32_t r = rank + 70;
   do {
     word += Cp1252(kSyllables[r % kSyllables.size()]);
     r /= kSyllables.size();

@@ -8,6 +8,9 @@
 
 namespace datatool {
 
+// Changes whenever the synthetic documents do, so that cached copies are rebuilt.
+inline constexpr int kSynthVersion = 2;
+
 // Document `ident` of a synthetic encyclopedia of `count` documents; the same
 // arguments always give the same document.
 store::StoredDocument SynthDocument(std::int32_t ident, std::int32_t count);
