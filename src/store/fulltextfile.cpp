@@ -1,7 +1,5 @@
 #include "store/fulltextfile.h"
 
-#include <algorithm>
-#include <array>
 #include <fstream>
 
 #include "store/littleendian.h"
@@ -10,14 +8,9 @@
 namespace store {
 namespace {
 
-constexpr std::int32_t kSmallestBlock = 16;
-constexpr std::int32_t kLargestBlock = 2048;
-
 [[noreturn]] void OutsideFile(const std::string& path, std::int64_t position) {
   throw StoreError("la position " + std::to_string(position) + " est hors de " + path);
 }
-
-Posting DecodePosting(const unsigned char* p) { return {p[0], p[1], p[2], GetLong(p + 3)}; }
 
 void PutPosting(std::string& out, const Posting& posting) {
   out += static_cast<char>(posting.Domain);
@@ -35,53 +28,26 @@ std::int32_t Position(const std::string& bytes) {
 
 FullTextFile::FullTextFile(const std::string& dataFolder) : file_(dataFolder + kFullTextFile) {}
 
+const unsigned char* FullTextFile::At(std::int64_t position, std::size_t count) const {
+  const unsigned char* bytes = position < 1 ? nullptr : file_.At(position - 1, count);
+  if (bytes == nullptr) OutsideFile(file_.Path(), position);
+  return bytes;
+}
+
 WordEntry FullTextFile::ReadWordEntry(std::int32_t position) const {
-  // One read takes the longest possible head; a short entry near the end of the
-  // file simply gets fewer bytes.
-  std::array<unsigned char, 1 + kLongestWord + 4> head{};
-  const std::int64_t offset = static_cast<std::int64_t>(position) - 1;
-  if (position < 1 || offset >= file_.Size()) OutsideFile(file_.Path(), position);
-  const std::int64_t got = file_.ReadAt(offset, head.data(), head.size());
-  if (got < 1) OutsideFile(file_.Path(), position);
-  const std::size_t length = head[0];
-  if (static_cast<std::int64_t>(length) + 5 > got) OutsideFile(file_.Path(), position);
-  return {std::string(reinterpret_cast<const char*>(head.data() + 1), length), GetLong(head.data() + 1 + length),
+  const std::size_t length = *At(position, 1);
+  const unsigned char* entry = At(position, 1 + length + 4);
+  return {std::string(reinterpret_cast<const char*>(entry + 1), length), GetLong(entry + 1 + length),
           position + static_cast<std::int32_t>(length) + 5};
 }
 
-std::int32_t FullTextFile::ReadLong(std::int32_t position) const {
-  std::array<unsigned char, 4> bytes{};
-  if (position < 1 || file_.ReadAt(static_cast<std::int64_t>(position) - 1, bytes.data(), 4) != 4)
-    OutsideFile(file_.Path(), position);
-  return GetLong(bytes.data());
-}
+std::int32_t FullTextFile::ReadLong(std::int32_t position) const { return GetLong(At(position, 4)); }
 
-std::vector<Posting> FullTextFile::ReadPostings(std::int32_t position, std::int32_t count) const {
-  if (position < 1 || count < 0) OutsideFile(file_.Path(), position);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * kPostingSize);
-  const std::int64_t got = file_.ReadAt(static_cast<std::int64_t>(position) - 1, bytes.data(), bytes.size());
-  if (got < 0) throw StoreError("erreur de lecture dans " + file_.Path());
-  std::vector<Posting> postings(static_cast<std::size_t>(got / kPostingSize));
-  for (std::size_t i = 0; i < postings.size(); ++i) postings[i] = DecodePosting(bytes.data() + i * kPostingSize);
-  return postings;
-}
+PostingCursor::PostingCursor(const FullTextFile& file, std::int32_t firstPosting)
+    : at_(file.At(firstPosting, kPostingSize)), end_(file.End()), current_(DecodePosting(at_)) {}
 
-PostingCursor::PostingCursor(const FullTextFile& file, std::int32_t firstPosting, std::int32_t expected)
-    : file_(file), position_(firstPosting), blockSize_(std::clamp(expected, kSmallestBlock, kLargestBlock)) {
-  Load();
-}
-
-void PostingCursor::Advance() {
-  if (AtEnd()) return;
-  if (++index_ == block_.size()) Load();
-}
-
-void PostingCursor::Load() {
-  block_ = file_.ReadPostings(position_, blockSize_);
-  if (block_.empty()) throw StoreError("liste d'occurrences sans fin dans l'index en texte intégral");
-  position_ += static_cast<std::int32_t>(block_.size()) * kPostingSize;
-  blockSize_ = std::min(blockSize_ * 2, kLargestBlock);
-  index_ = 0;
+void PostingCursor::RunsPastTheEnd() {
+  throw StoreError("liste d'occurrences sans fin dans l'index en texte intégral");
 }
 
 EncodedFullText EncodeFullText(const WordsByBucket& buckets) {

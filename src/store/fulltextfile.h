@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "store/keywordfiles.h"
-#include "store/readonlyfile.h"
+#include "store/littleendian.h"
+#include "store/mappedfile.h"
 
 namespace store {
 
@@ -34,6 +35,8 @@ struct WordEntry {
   std::int32_t FirstPosting = 0;  // position just after `next`
 };
 
+inline Posting DecodePosting(const unsigned char* p) { return {p[0], p[1], p[2], GetLong(p + 3)}; }
+
 class FullTextFile {
  public:
   FullTextFile() = default;
@@ -41,35 +44,40 @@ class FullTextFile {
   explicit FullTextFile(const std::string& dataFolder);
 
   bool IsOpen() const { return file_.IsOpen(); }
-  // Throw StoreError for an entry that does not lie wholly inside the file.
+  // Throw StoreError for an entry or a field that does not lie wholly inside the file.
   WordEntry ReadWordEntry(std::int32_t position) const;
   std::int32_t ReadLong(std::int32_t position) const;
-  // Up to `count` postings from `position` on, fewer at the end of the file.
-  std::vector<Posting> ReadPostings(std::int32_t position, std::int32_t count) const;
+  // The `count` bytes at `position`; throws StoreError when they run past the end.
+  const unsigned char* At(std::int64_t position, std::size_t count) const;
+  // Just past the last byte.
+  const unsigned char* End() const { return file_.End(); }
 
  private:
-  ReadOnlyFile file_;
+  MappedFile file_;
 };
 
-// Reads one posting list front to back in blocks, so that a walk over a list
-// costs a few reads, not one per posting.
+// Walks one posting list front to back, up to its terminator. Lists are read
+// straight from the mapped file: a walk is a scan of memory.
 class PostingCursor {
  public:
-  PostingCursor(const FullTextFile& file, std::int32_t firstPosting, std::int32_t expected = 0);
+  PostingCursor(const FullTextFile& file, std::int32_t firstPosting);
 
-  const Posting& Current() const { return block_[index_]; }
-  bool AtEnd() const { return Current().Record == -1; }
+  const Posting& Current() const { return current_; }
+  bool AtEnd() const { return current_.Record == -1; }
   // Throws StoreError when the list runs past the end of the file.
-  void Advance();
+  void Advance() {
+    if (AtEnd()) return;
+    at_ += kPostingSize;
+    if (end_ - at_ < kPostingSize) RunsPastTheEnd();
+    current_ = DecodePosting(at_);
+  }
 
  private:
-  void Load();
+  [[noreturn]] static void RunsPastTheEnd();
 
-  const FullTextFile& file_;
-  std::int32_t position_;
-  std::int32_t blockSize_;
-  std::vector<Posting> block_;
-  std::size_t index_ = 0;
+  const unsigned char* at_;
+  const unsigned char* end_;
+  Posting current_;
 };
 
 // One word of the index and its postings, terminator not included.

@@ -1,6 +1,5 @@
 #include "store/keywordfiles.h"
 
-#include <array>
 #include <fstream>
 
 #include "store/documentrecord.h"
@@ -10,14 +9,10 @@
 namespace store {
 namespace {
 
-template <std::size_t N>
-std::array<unsigned char, N> ReadRecord(const ReadOnlyFile& file, std::int32_t record) {
-  std::array<unsigned char, N> bytes{};
-  const std::int64_t offset = (static_cast<std::int64_t>(record) - 1) * static_cast<std::int64_t>(N);
-  if (record < 1 || offset + static_cast<std::int64_t>(N) > file.Size())
-    throw StoreError("l'enregistrement " + std::to_string(record) + " est hors de " + file.Path());
-  if (file.ReadAt(offset, bytes.data(), N) != static_cast<std::int64_t>(N))
-    throw StoreError("erreur de lecture dans " + file.Path());
+const unsigned char* RecordAt(const MappedFile& file, std::int32_t record, std::size_t size) {
+  const std::int64_t offset = (static_cast<std::int64_t>(record) - 1) * static_cast<std::int64_t>(size);
+  const unsigned char* bytes = record < 1 ? nullptr : file.At(offset, size);
+  if (bytes == nullptr) throw StoreError("l'enregistrement " + std::to_string(record) + " est hors de " + file.Path());
   return bytes;
 }
 
@@ -56,26 +51,28 @@ std::int32_t KeywordFiles::KeywordCount() const {
 }
 
 KeywordEntry KeywordFiles::ReadKeyword(std::int32_t record) const {
-  const auto bytes = ReadRecord<kKeywordRecordSize>(keywords_, record);
-  return {std::string(reinterpret_cast<const char*>(bytes.data()), kKeywordWidth),
-          GetLong(bytes.data() + kKeywordWidth), bytes[kKeywordWidth + 4]};
+  const unsigned char* bytes = RecordAt(keywords_, record, kKeywordRecordSize);
+  return {std::string(reinterpret_cast<const char*>(bytes), kKeywordWidth), GetLong(bytes + kKeywordWidth),
+          bytes[kKeywordWidth + 4]};
+}
+
+std::string_view KeywordFiles::KeywordField(std::int32_t record) const {
+  return {reinterpret_cast<const char*>(RecordAt(keywords_, record, kKeywordRecordSize)), kKeywordWidth};
 }
 
 std::string KeywordFiles::ReadKeywordBlock(std::int32_t first, std::int32_t count) const {
   const auto size = static_cast<std::int64_t>(kKeywordRecordSize);
-  const std::int64_t offset = (static_cast<std::int64_t>(first) - 1) * size;
-  if (first < 1 || count < 0 || offset + count * size > keywords_.Size())
+  const unsigned char* block =
+      first < 1 || count < 0 ? nullptr : keywords_.At((first - 1) * size, static_cast<std::size_t>(count * size));
+  if (block == nullptr)
     throw StoreError("les enregistrements " + std::to_string(first) + " à " + std::to_string(first + count - 1) +
                      " sont hors de " + keywords_.Path());
-  std::string block(static_cast<std::size_t>(count * size), '\0');
-  if (keywords_.ReadAt(offset, block.data(), block.size()) != static_cast<std::int64_t>(block.size()))
-    throw StoreError("erreur de lecture dans " + keywords_.Path());
-  return block;
+  return std::string(reinterpret_cast<const char*>(block), static_cast<std::size_t>(count * size));
 }
 
 BucketEntry KeywordFiles::ReadBucket(std::int32_t record) const {
-  const auto bytes = ReadRecord<kBucketRecordSize>(buckets_, record);
-  return {GetLong(bytes.data()), GetLong(bytes.data() + 4)};
+  const unsigned char* bytes = RecordAt(buckets_, record, kBucketRecordSize);
+  return {GetLong(bytes), GetLong(bytes + 4)};
 }
 
 void WriteKeywordFiles(const std::string& dataFolder, const std::vector<KeywordEntry>& keywords,

@@ -1,12 +1,13 @@
 #pragma once
 // The keyword index: "varelo99.lut", one 37-byte keyword entry per record, and
 // "varelo99.qix", 10-byte buckets of two folded initials that point into it.
-// Records are numbered from 1. Nothing of either file is kept in memory.
+// Records are numbered from 1. Both files are read in place, never loaded.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "store/readonlyfile.h"
+#include "store/mappedfile.h"
 
 namespace store {
 
@@ -43,14 +44,16 @@ class KeywordFiles {
   std::int32_t KeywordCount() const;
   // Throw StoreError for a record outside the file.
   KeywordEntry ReadKeyword(std::int32_t record) const;
+  // The 30 blank-padded bytes of a record's keyword, read in place.
+  std::string_view KeywordField(std::int32_t record) const;
   // The raw records first .. first + count - 1, for scans that would otherwise
   // cost one read per record.
   std::string ReadKeywordBlock(std::int32_t first, std::int32_t count) const;
   BucketEntry ReadBucket(std::int32_t record) const;
 
  private:
-  ReadOnlyFile keywords_;
-  ReadOnlyFile buckets_;
+  MappedFile keywords_;
+  MappedFile buckets_;
 };
 
 // Writes both files: `buckets` are records 1, 2, ... of the bucket file.
