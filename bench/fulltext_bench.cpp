@@ -157,39 +157,28 @@ std::vector<std::string> Words(const std::vector<std::string>& from, std::size_t
   return {from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-void Report(benchmark::State& state, std::size_t results, double bytes) {
+enum class Engine { kOurs, kXapian };
+
+void Search(benchmark::State& state, Engine engine, const std::vector<std::string>& words, search::FullTextMode mode) {
+  Corpus& c = TheCorpus();
+  c.Check(words, mode);
+  std::size_t results = 0;
+  for (auto _ : state) {
+    results = (engine == Engine::kOurs ? c.Ours(words, mode) : c.Xapians(words, mode)).size();
+    benchmark::DoNotOptimize(results);
+  }
   state.counters["results"] = static_cast<double>(results);
-  state.counters["index_MB"] = bytes / 1e6;
+  state.counters["index_MB"] = (engine == Engine::kOurs ? c.ourBytes : c.xapianBytes) / 1e6;
 }
 
-void Ours(benchmark::State& state, const std::vector<std::string>& words, search::FullTextMode mode) {
-  Corpus& c = TheCorpus();
-  c.Check(words, mode);
-  std::size_t results = 0;
-  for (auto _ : state) {
-    results = c.Ours(words, mode).size();
-    benchmark::DoNotOptimize(results);
-  }
-  Report(state, results, c.ourBytes);
-}
-
-void Xapians(benchmark::State& state, const std::vector<std::string>& words, search::FullTextMode mode) {
-  Corpus& c = TheCorpus();
-  c.Check(words, mode);
-  std::size_t results = 0;
-  for (auto _ : state) {
-    results = c.Xapians(words, mode).size();
-    benchmark::DoNotOptimize(results);
-  }
-  Report(state, results, c.xapianBytes);
-}
-
-void BM_And2_Ours(benchmark::State& s) { Ours(s, Words(TheCorpus().common, 2), search::FullTextMode::kAll); }
-void BM_And2_Xapian(benchmark::State& s) { Xapians(s, Words(TheCorpus().common, 2), search::FullTextMode::kAll); }
-void BM_And3_Ours(benchmark::State& s) { Ours(s, Words(TheCorpus().common, 3), search::FullTextMode::kAll); }
-void BM_And3_Xapian(benchmark::State& s) { Xapians(s, Words(TheCorpus().common, 3), search::FullTextMode::kAll); }
-void BM_Or3_Ours(benchmark::State& s) { Ours(s, Words(TheCorpus().rarer, 3), search::FullTextMode::kAny); }
-void BM_Or3_Xapian(benchmark::State& s) { Xapians(s, Words(TheCorpus().rarer, 3), search::FullTextMode::kAny); }
+constexpr auto kAll = search::FullTextMode::kAll;
+constexpr auto kAny = search::FullTextMode::kAny;
+void BM_And2_Ours(benchmark::State& s) { Search(s, Engine::kOurs, Words(TheCorpus().common, 2), kAll); }
+void BM_And2_Xapian(benchmark::State& s) { Search(s, Engine::kXapian, Words(TheCorpus().common, 2), kAll); }
+void BM_And3_Ours(benchmark::State& s) { Search(s, Engine::kOurs, Words(TheCorpus().common, 3), kAll); }
+void BM_And3_Xapian(benchmark::State& s) { Search(s, Engine::kXapian, Words(TheCorpus().common, 3), kAll); }
+void BM_Or3_Ours(benchmark::State& s) { Search(s, Engine::kOurs, Words(TheCorpus().rarer, 3), kAny); }
+void BM_Or3_Xapian(benchmark::State& s) { Search(s, Engine::kXapian, Words(TheCorpus().rarer, 3), kAny); }
 
 BENCHMARK(BM_And2_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_And2_Xapian)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,12 @@ std::string LowerCp1252(std::string_view text) {
   return lower;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string_view TrimPunctuation(std::string_view word) {
   constexpr std::string_view kPunctuation = " ,.;:-()[]!?'\"";
   const auto first = word.find_first_not_of(kPunctuation);

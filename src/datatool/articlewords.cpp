@@ -1,24 +1,13 @@
 #include "datatool/articlewords.h"
 
-#include <array>
 #include <unordered_set>
 
 #include "common/letters.h"
+#include "datatool/markupscan.h"
 #include "store/fulltextfile.h"
 
 namespace datatool {
 namespace {
-
-// Heads whose argument is "number@label", the label being shown as text.
-constexpr std::array<std::string_view, 15> kLinkHeads = {
-    "ART", "BMP", "WAV", "AVI", "TML", "DIA", "HPG", "MAP",
-    "SLD", "INT", "BAS", "3DM", "CNT", "PPP", "CD2"};
-
-bool IsLinkHead(std::string_view head) {
-  for (const auto h : kLinkHeads)
-    if (h == head) return true;
-  return false;
-}
 
 bool IsWordByte(char c) {
   const auto b = static_cast<unsigned char>(c);

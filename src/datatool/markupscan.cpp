@@ -13,13 +13,13 @@ constexpr std::array<std::string_view, 15> kLinkHeads = {
     "ART", "BMP", "WAV", "AVI", "TML", "DIA", "HPG", "MAP",
     "SLD", "INT", "BAS", "3DM", "CNT", "PPP", "CD2"};
 
+}  // namespace
+
 bool IsLinkHead(std::string_view head) {
   for (const auto h : kLinkHeads)
     if (h == head) return true;
   return false;
 }
-
-}  // namespace
 
 MarkupScan ScanMarkup(const std::string& body) {
   MarkupScan scan;

@@ -1,15 +1,8 @@
 #include "hypertext/headings.h"
 
+#include "common/letters.h"
+
 namespace hypertext {
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 const HeadingEntry& Headings::Entry(std::size_t n) const {
   static const HeadingEntry kNone;
@@ -17,7 +10,7 @@ const HeadingEntry& Headings::Entry(std::size_t n) const {
 }
 
 void Headings::Add(std::string_view word, std::uint8_t style, std::int32_t y) {
-  const std::string_view trimmed = TrimBlanks(word);
+  const std::string_view trimmed = common::TrimBlanks(word);
   if (!entries_.empty() && entries_.back().y == y) {
     entries_.back().text.append(" ").append(trimmed);
   } else if (entries_.size() < kCapacity) {

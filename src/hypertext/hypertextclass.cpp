@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/letters.h"
 #include "hypertext/linktag.h"
 #include "hypertext/narrow.h"
 
@@ -27,12 +28,6 @@ int StyleOfTag(std::string_view head) {
   for (const auto& [tag, style] : kStyleTags)
     if (tag == head) return style;
   return 0;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -249,9 +244,10 @@ void HyperTextClass::InlinePicture(std::string_view content) {
   const std::string key = InlinePictureKey(pipIndex_);
   const bool byDocument = TagHead(content) == "PIP";
   const std::int32_t target = byDocument ? TagNumber(content) : kNoTarget;
+  const std::string smallBitmap(common::TrimBlanks(TagArgument(content)));
   const platform::TwipSize size =
       AddPicture(byDocument ? services_.pictures.LoadDocumentPicture(target, key)
-                            : services_.pictures.LoadSmallBitmap(std::string(TrimBlanks(TagArgument(content))), key),
+                            : services_.pictures.LoadSmallBitmap(smallBitmap, key),
                  target);
   penX_ = Narrow32(std::int64_t{penX_} + size.width);
   penY_ = Narrow32(std::int64_t{penY_} + size.height - lineHeight_);

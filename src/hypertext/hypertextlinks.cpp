@@ -2,6 +2,7 @@
 // link enumeration and following a link.
 #include <algorithm>
 
+#include "common/letters.h"
 #include "hypertext/hypertextclass.h"
 #include "hypertext/linkrun.h"
 #include "hypertext/narrow.h"
@@ -17,12 +18,6 @@ bool OnLink(const Segment& s, int x, int y) {
 
 bool OnWord(const Segment& s, int x, int y) {
   return y > s.y && y < std::int64_t{s.y} + s.height && x > s.x && x < std::int64_t{s.x} + s.width;
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void HyperTextClass::FollowLink(int segment, LinkActions& actions) const {
   if (segment < 0 || static_cast<std::size_t>(segment) >= segmentCount_) return;
   const Segment& link = segments_[static_cast<std::size_t>(segment)];
   if (link.target == kWebTarget) {
-    actions.OpenWebAddress(TrimBlanks(link.text));
+    actions.OpenWebAddress(std::string(common::TrimBlanks(link.text)));
   } else if (link.target < 0) {
     actions.RunActivity(Narrow32(-std::int64_t{link.target}));
   } else if (link.target > 0) {

@@ -12,12 +12,6 @@
 namespace search {
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Text(int number) { return std::string(common::LoadResString(number)); }
 
 struct Scope {
@@ -133,12 +127,12 @@ std::vector<std::int32_t> SearchRun::IntersectAll() {
 }
 
 struct SortEntry {
-  std::string key;    // accents and case folded
-  std::string lower;  // the keyword itself, lower case, for a stable tie order
+  std::string key;           // accents and case folded
+  std::string_view keyword;  // as stored, for a fixed order of ties
   std::int32_t record;
 
   bool operator<(const SortEntry& other) const {
-    return std::tie(key, lower, record) < std::tie(other.key, other.lower, other.record);
+    return std::tie(key, keyword, record) < std::tie(other.key, other.keyword, other.record);
   }
 };
 
@@ -164,8 +158,8 @@ void SearchRun::SortByKeyword(std::vector<std::int32_t>& hits) const {
   // positions counted from 1.
   std::vector<SortEntry> items(hits.size() + 1);
   for (std::size_t k = 0; k < hits.size(); ++k) {
-    std::string lower = common::LowerCp1252(TrimBlanks(keywords_.ReadKeyword(hits[k]).Keyword));
-    items[k + 1] = {common::SortKey(lower), std::move(lower), hits[k]};
+    const std::string_view keyword = common::TrimBlanks(keywords_.KeywordField(hits[k]));
+    items[k + 1] = {common::SortKey(keyword), keyword, hits[k]};
   }
   QuickSort(items, 1, static_cast<int>(hits.size()));
   for (std::size_t k = 0; k < hits.size(); ++k) hits[k] = items[k + 1].record;
@@ -205,7 +199,8 @@ std::vector<std::string> SplitCriteria(std::string_view text) {
   std::vector<std::string> criteria;
   for (std::size_t start = 0;;) {
     const std::size_t comma = text.find(',', start);
-    criteria.emplace_back(TrimBlanks(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    const std::size_t length = comma == std::string_view::npos ? comma : comma - start;
+    criteria.emplace_back(common::TrimBlanks(text.substr(start, length)));
     if (comma == std::string_view::npos) return criteria;
     start = comma + 1;
   }
@@ -214,7 +209,7 @@ std::vector<std::string> SplitCriteria(std::string_view text) {
 SearchEnd RunFullTextSearch(std::string_view text, FullTextMode mode, SearchToolState& state,
                             const store::KeywordFiles& keywords, const store::FullTextFile& index,
                             SearchFeedback& feedback) {
-  const std::string lower = common::LowerCp1252(TrimBlanks(text));
+  const std::string lower = common::LowerCp1252(common::TrimBlanks(text));
   if (lower.empty()) {
     feedback.Message(common::kStrNoSearchText, Text(common::kStrNoSearchText));
     return SearchEnd::kNotRun;

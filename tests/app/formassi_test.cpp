@@ -15,30 +15,21 @@
 
 #include "app/resstring.h"
 #include "app/treefill.h"
+#include "support/treerecords.h"
 
 namespace app {
 namespace {
 
-std::vector<store::TreeRecord> Records(const std::vector<std::pair<int, std::string>>& nodes) {
-  std::vector<store::TreeRecord> records(1);
-  for (const auto& [level, name] : nodes) {
-    store::TreeRecord r;
-    r.Name = name + std::string(store::kTreeNameWidth - name.size(), ' ');
-    r.Level = static_cast<std::uint8_t>(level);
-    records.push_back(r);
-  }
-  records.emplace_back();
-  return records;
-}
+using testsupport::TreeRecords;
 
 // Node 3 lies two levels down, under a node that starts closed.
 const std::vector<store::TreeRecord>& Themes() {
-  static const auto themes = Records({{1, "Tous les themes"}, {2, "Histoire"}, {3, "Antiquite"}, {2, "Sciences"}});
+  static const auto themes = TreeRecords({{1, "Tous les themes"}, {2, "Histoire"}, {3, "Antiquite"}, {2, "Sciences"}});
   return themes;
 }
 
 const std::vector<store::TreeRecord>& Media() {
-  static const auto media = Records({{1, "Tous les medias"}, {2, "Images"}, {2, "Videos"}});
+  static const auto media = TreeRecords({{1, "Tous les medias"}, {2, "Images"}, {2, "Videos"}});
   return media;
 }
 

@@ -23,22 +23,12 @@
 #include "common/settings.h"
 #include "platform/memorysettings.h"
 #include "support/listeddrives.h"
+#include "support/modal.h"
 
 namespace app {
 namespace {
 
-// Runs `handle` on the next modal window, so that dialogs answer themselves.
-void WhenModalOpens(std::function<void(QWidget*)> handle) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      handle(modal);
-    }
-  });
-  timer->start(10);
-}
+using testsupport::WhenModalOpens;
 
 // Closes every message box that opens and keeps its text.
 class MessageCatcher : public QObject {

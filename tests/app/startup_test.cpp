@@ -19,23 +19,12 @@
 #include "platform/memorysettings.h"
 #include "support/listeddrives.h"
 #include "support/tempfolder.h"
+#include "support/modal.h"
 
 namespace app {
 namespace {
 
-// Runs `handle` on the first modal window that opens, so that dialogs answer
-// themselves instead of blocking the test.
-void WhenModalOpens(std::function<void(QWidget*)> handle) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      handle(modal);
-    }
-  });
-  timer->start(10);
-}
+using testsupport::WhenModalOpens;
 
 class StartupTest : public ::testing::Test {
  protected:

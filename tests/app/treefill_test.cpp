@@ -2,22 +2,12 @@
 
 #include <QPixmap>
 #include <gtest/gtest.h>
+#include "support/treerecords.h"
 
 namespace app {
 namespace {
 
-std::vector<store::TreeRecord> Records(const std::vector<std::pair<int, std::string>>& nodes) {
-  std::vector<store::TreeRecord> records(1);
-  for (const auto& [level, name] : nodes) {
-    store::TreeRecord r;
-    r.Name = name + std::string(store::kTreeNameWidth - name.size(), ' ');
-    r.Level = static_cast<std::uint8_t>(level);
-    r.Image = static_cast<std::uint8_t>(level);
-    records.push_back(r);
-  }
-  records.emplace_back();
-  return records;
-}
+using testsupport::TreeRecords;
 
 QIcon Coloured(Qt::GlobalColor colour) {
   QPixmap pixmap(16, 16);
@@ -28,7 +18,8 @@ QIcon Coloured(Qt::GlobalColor colour) {
 TEST(FillTree, BuildsTheNestingExpandsNodeOneAndKeepsNodeNumbers) {
   QTreeWidget tree;
   // Level 3 has no icon in a list of three.
-  FillTree(tree, Records({{1, "Tous les th\xe8mes"}, {2, "Enfant"}, {3, "Petit"}, {1, "Histoire"}, {2, "Antiquit\xe9"}}),
+  FillTree(tree,
+           TreeRecords({{1, "Tous les th\xe8mes"}, {2, "Enfant"}, {3, "Petit"}, {1, "Histoire"}, {2, "Antiquit\xe9"}}),
            {Coloured(Qt::black), Coloured(Qt::red), Coloured(Qt::blue)});
   ASSERT_EQ(tree.topLevelItemCount(), 2);
   QTreeWidgetItem* first = tree.topLevelItem(0);
@@ -53,7 +44,7 @@ TEST(FillTree, BuildsTheNestingExpandsNodeOneAndKeepsNodeNumbers) {
 
 TEST(FillTree, AnEmptyTreeFileAddsNothing) {
   QTreeWidget tree;
-  FillTree(tree, Records({}), {});
+  FillTree(tree, TreeRecords({}), {});
   EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
 
