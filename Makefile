@@ -35,12 +35,14 @@ bench: build
 clean:
 	@rm -rf $(BUILD)
 
-# The markup fuzzer, built with clang in a folder of its own; new inputs land
-# in that folder, the seeds in fuzz/corpus stay as they are.
+# The fuzzers, built with clang in a folder of their own, each run for
+# FUZZ_SECONDS; new inputs land in that folder, the seeds in fuzz/corpus stay
+# as they are.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 fuzz:
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD)
-	@mkdir -p $(FUZZ_BUILD)/corpus
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fulltext-corpus
 	@$(FUZZ_BUILD)/markup_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ_BUILD)/corpus fuzz/corpus
+	@$(FUZZ_BUILD)/fulltext_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/fulltext-corpus

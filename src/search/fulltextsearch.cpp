@@ -75,7 +75,7 @@ bool SearchRun::CheckCriteria(FullTextMode mode) {
       return false;
     }
     // The gap to the next entry counts the postings without reading them.
-    if (first != -1 && (index_.ReadLong(first - 4) - first) / store::kPostingSize > kMostHits) {
+    if (first != -1 && (std::int64_t{index_.ReadLong(first - 4)} - first) / store::kPostingSize > kMostHits) {
       feedback_.Message(common::kStrTooFrequentBefore, Text(common::kStrTooFrequentBefore) +
                                                            common::Cp1252ToUtf8(criterion) +
                                                            Text(common::kStrTooFrequentAfter));
