@@ -63,8 +63,8 @@ class SearchToolTest : public ::testing::Test {
   }
   void ClickTab(int index) { QMetaObject::invokeMethod(Find("TabPanel"), "TabClicked", Q_ARG(int, index)); }
   int ResultCount() const { return std::max(0, application.searchTool().ResultEnd - 1); }
-  void Key(QWidget* target, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
   }
   // Red pixels of the article, where search hits are drawn.
@@ -208,11 +208,17 @@ TEST_F(SearchToolTest, ALetterOverTheWindowOpensTheQuickSearch) {
   EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 4004);  // Paris
   EXPECT_FALSE(main().IsSearchToolOpen());
 
+  // Alt with a letter is a menu key, not a search.
+  Key(main().Surface(), Qt::Key_L, "l", Qt::AltModifier);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Whichever control has the focus: here the article's outline.
   WhenModalOpens([](QWidget* dialog) {
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Stichwort")->text(), "l");
     dialog->findChild<QLineEdit*>("Stichwort")->setText("lascaux");
     dialog->findChild<QPushButton*>("ftrGO")->click();
   });
-  Key(main().Surface(), Qt::Key_L, "l");
+  Key(Find("Outline"), Qt::Key_L, "l");
   EXPECT_TRUE(main().IsSearchToolOpen());
   EXPECT_EQ(main().ToolKit()->CurrentTab(), 3);
   EXPECT_EQ(application.searchTool().ThemeIndex, 1);

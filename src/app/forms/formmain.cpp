@@ -1,5 +1,6 @@
 #include "app/forms/formmain.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -53,6 +54,8 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
   surface->setFocusPolicy(Qt::ClickFocus);
   setCentralWidget(surface);
   surface->installEventFilter(this);
+  // Letters typed anywhere over the window, whichever control has the focus.
+  QApplication::instance()->installEventFilter(this);
   BuildMainMenu(*menuBar());
   CreateViewControls(*surface);
   sidebar_ = new SidebarWidget(surface);
@@ -162,6 +165,7 @@ void FormMain::ApplyLayout() {
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && TakesLetter(watched, *static_cast<QKeyEvent*>(event))) return true;
   if (watched == centralWidget()) {
     if (event->type() == QEvent::Resize) ApplyLayout();
     if (event->type() == QEvent::MouseMove && autoExpand_ &&
@@ -171,11 +175,23 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool IsQuickSearchLetter(const QString& text) {
-  if (text.size() != 1) return false;
-  const QChar c = text.front();
+bool IsQuickSearchLetter(const QKeyEvent& key) {
+  if (key.text().size() != 1 || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  const QChar c = key.text().front();
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == QChar(0xE4) || c == QChar(0xF6) ||
          c == QChar(0xFC);
+}
+
+bool FormMain::TakesLetter(QObject* receiver, const QKeyEvent& key) {
+  // Text boxes keep what is typed into them; any other control of the window
+  // (the outline, the article, the sidebar) hands a letter to the quick search.
+  const auto* widget = qobject_cast<QWidget*>(receiver);
+  if (widget == nullptr || widget->window() != this || IsSearchToolOpen() || !IsQuickSearchLetter(key) ||
+      qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+    return false;
+  emit LetterTyped(key.text());
+  return true;
 }
 
 void FormMain::keyPressEvent(QKeyEvent* event) {
@@ -187,8 +203,7 @@ void FormMain::keyPressEvent(QKeyEvent* event) {
       CloseSearchTool();
       return;
     default:
-      if (!IsSearchToolOpen() && IsQuickSearchLetter(event->text())) emit LetterTyped(event->text());
-      else QMainWindow::keyPressEvent(event);
+      QMainWindow::keyPressEvent(event);
   }
 }
 

@@ -5,12 +5,14 @@
 
 #include "app/mainlayout.h"
 
+class QKeyEvent;
 class QLabel;
 
 namespace app {
 
-// The letters that open the quick search: A..Z, a..z, ä, ö, ü.
-bool IsQuickSearchLetter(const QString& text);
+// The letters that open the quick search: A..Z, a..z, ä, ö, ü, typed without
+// Ctrl, Alt or Meta.
+bool IsQuickSearchLetter(const QKeyEvent& key);
 
 inline constexpr int kUiSoundClick = 101;
 inline constexpr int kUiSoundSearchTool = 103;
@@ -72,6 +74,8 @@ class FormMain : public QMainWindow {
   void BuildStatusBar();
   void ApplyLayout();
   void OutlineClicked(int headingTop);
+  // A letter for the quick search, sent on as LetterTyped.
+  bool TakesLetter(QObject* receiver, const QKeyEvent& key);
 
   QImage background_;
   ToolKitPanel* toolKit_ = nullptr;
