@@ -100,7 +100,7 @@ struct Corpus {
       const store::BucketEntry bucket = keywords.ReadBucket(b);
       for (std::int32_t p = bucket.First; p != -1 && p < bucket.Last;) {
         const store::WordEntry e = index.ReadWordEntry(p);
-        counted.emplace_back((e.Next - e.FirstPosting) / store::kPostingSize - 1, e.Word);
+        counted.emplace_back((e.Next - e.FirstPosting) / store::kPostingSize - 1, std::string(e.Word));
         p = e.Next;
       }
     }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QTimer>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -520,12 +519,8 @@ bool Application::SearchToolKey(int key) {
 
 void Application::SelectScope(int themeNode, int mediaNode) {
   ToolKitPanel& tool = *formMain_->ToolKit();
-  const auto select = [](QTreeWidget& tree, int node) {
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-      if ((*it)->data(0, kNodeNumberRole).toInt() == node) return tree.setCurrentItem(*it);
-  };
-  select(*tool.Tree(), themeNode);
-  select(*tool.MediaTree(), mediaNode);
+  SelectNode(*tool.Tree(), themeNode);
+  SelectNode(*tool.MediaTree(), mediaNode);
   searchTool_.ThemeIndex = themeNode;
   const auto media = static_cast<std::size_t>(mediaNode);
   searchTool_.MediaFilter = media < searchTool_.MediaTreeTable.size() ? searchTool_.MediaTreeTable[media].RangeStart[0] : 0;
@@ -535,10 +530,7 @@ void Application::SelectScope(int themeNode, int mediaNode) {
 
 void Application::OpenAssistant() {
   ToolKitPanel& tool = *formMain_->ToolKit();
-  const auto node = [](const QTreeWidget* tree) {
-    return tree->currentItem() ? tree->currentItem()->data(0, kNodeNumberRole).toInt() : 1;
-  };
-  const AssiStart start{node(tool.Tree()), node(tool.MediaTree()), tool.CurrentTab() == 3,
+  const AssiStart start{CurrentNode(*tool.Tree(), 1), CurrentNode(*tool.MediaTree(), 1), tool.CurrentTab() == 3,
                         fullTextTool_->Text().text(), fullTextTool_->Mode().currentIndex(), tool.SuchMich()->text()};
   FormAssi dialog(start, searchTool_.ThemeTree, searchTool_.MediaTreeTable, views::images::OutlineImages(),
                   formMain_.get());
@@ -596,8 +588,6 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress && watched == formMain_->ToolKit()->SuchMich())
     return SearchToolKey(static_cast<QKeyEvent*>(event)->key());
-  if (event->type() == QEvent::FocusIn && watched == formMain_->ToolKit()->SuchMich())
-    QTimer::singleShot(0, formMain_->ToolKit()->SuchMich(), &QLineEdit::selectAll);
   return QObject::eventFilter(watched, event);
 }
 

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/forms/toolkitpanel.h"
 #include "app/resstring.h"
@@ -44,7 +43,6 @@ void FullTextTool::Enter() {
 }
 
 bool FullTextTool::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::FocusIn) QTimer::singleShot(0, text_, &QLineEdit::selectAll);
   if (watched == text_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,5 +1,7 @@
 #include "app/treefill.h"
 
+#include <QTreeWidgetItemIterator>
+
 #include "common/cp1252.h"
 #include "store/treeshape.h"
 
@@ -18,6 +20,20 @@ void FillTree(QTreeWidget& tree, const std::vector<store::TreeRecord>& records,
     items.push_back(item);
   }
   if (items.size() > 1) items[1]->setExpanded(true);
+}
+
+void SelectNode(QTreeWidget& tree, int number) {
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+    if ((*it)->data(0, kNodeNumberRole).toInt() == number) {
+      tree.setCurrentItem(*it);
+      tree.scrollToItem(*it);  // opens the node's parents too
+      return;
+    }
+}
+
+int CurrentNode(const QTreeWidget& tree, int otherwise) {
+  const QTreeWidgetItem* item = tree.currentItem();
+  return item ? item->data(0, kNodeNumberRole).toInt() : otherwise;
 }
 
 }  // namespace app

@@ -18,4 +18,10 @@ inline constexpr int kNodeNumberRole = Qt::UserRole;
 void FillTree(QTreeWidget& tree, const std::vector<store::TreeRecord>& records,
               const QList<QIcon>& images);
 
+// Makes node `number` the current item, its parents opened; nothing when the
+// tree has no such node.
+void SelectNode(QTreeWidget& tree, int number);
+// The number of the current node, or `otherwise` when none is current.
+int CurrentNode(const QTreeWidget& tree, int otherwise);
+
 }  // namespace app

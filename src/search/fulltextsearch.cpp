@@ -12,6 +12,12 @@
 namespace search {
 namespace {
 
+// The stored word against a lower-case criterion, without copying either.
+bool EqualsLowerCase(std::string_view stored, std::string_view lower) {
+  return std::equal(stored.begin(), stored.end(), lower.begin(), lower.end(),
+                    [](char s, char l) { return common::LowerCp1252(s) == l; });
+}
+
 std::string Text(int number) { return std::string(common::LoadResString(number)); }
 
 struct Scope {
@@ -188,7 +194,7 @@ std::int32_t LookupWord(std::string_view criterion, const store::KeywordFiles& k
   // A damaged chain could loop; no bucket holds more entries than the file has bytes.
   for (std::int32_t p = bucket.First; p != -1 && (p < bucket.Last || p == bucket.First);) {
     const store::WordEntry entry = index.ReadWordEntry(p);
-    if (common::LowerCp1252(entry.Word) == word) return entry.FirstPosting;
+    if (EqualsLowerCase(entry.Word, word)) return entry.FirstPosting;
     if (entry.Next <= p) break;
     p = entry.Next;
   }

@@ -37,7 +37,7 @@ const unsigned char* FullTextFile::At(std::int64_t position, std::size_t count) 
 WordEntry FullTextFile::ReadWordEntry(std::int32_t position) const {
   const std::size_t length = *At(position, 1);
   const unsigned char* entry = At(position, 1 + length + 4);
-  return {std::string(reinterpret_cast<const char*>(entry + 1), length), GetLong(entry + 1 + length),
+  return {std::string_view(reinterpret_cast<const char*>(entry + 1), length), GetLong(entry + 1 + length),
           position + static_cast<std::int32_t>(length) + 5};
 }
 

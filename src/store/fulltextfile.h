@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/keywordfiles.h"
@@ -30,7 +31,7 @@ struct Posting {
 };
 
 struct WordEntry {
-  std::string Word;
+  std::string_view Word;  // in the mapped file: valid while it is open
   std::int32_t Next = -1;
   std::int32_t FirstPosting = 0;  // position just after `next`
 };

@@ -12,9 +12,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "app/forms/okcancel.h"
+#include "app/forms/selectinglineedit.h"
 #include "app/resstring.h"
 #include "app/treefill.h"
 
@@ -31,18 +31,6 @@ constexpr int kMoreLeft = 52;
 constexpr int kMoreWidth = kFrameWidth - kMoreLeft - 8;
 constexpr double kSmallestTabPoints = 6;
 
-// A pupil coming back to a box usually types a new word, so the old one is
-// selected to be typed over.
-class SelectingLineEdit : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
-    selectAll();
-  }
-};
 
 template <typename Widget>
 Widget* Placed(Widget* widget, const char* name, const QRect& where) {
@@ -85,20 +73,6 @@ void FitCaptions(QTabBar& tabs) {
     font.setPointSizeF(font.pointSizeF() - 0.5);
     tabs.setFont(font);
   }
-}
-
-void SelectNode(QTreeWidget& tree, int number) {
-  for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-    if ((*it)->data(0, kNodeNumberRole).toInt() == number) {
-      tree.setCurrentItem(*it);
-      tree.scrollToItem(*it);  // opens the node's parents too
-      return;
-    }
-}
-
-int CurrentNode(const QTreeWidget& tree, int otherwise) {
-  const QTreeWidgetItem* item = tree.currentItem();
-  return item ? item->data(0, kNodeNumberRole).toInt() : otherwise;
 }
 
 }  // namespace

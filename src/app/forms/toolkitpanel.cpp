@@ -15,6 +15,7 @@
 
 #include "views/imagelists.h"
 #include "app/forms/keywordlistbox.h"
+#include "app/forms/selectinglineedit.h"
 #include "app/forms/tabstrip.h"
 
 namespace app {
@@ -120,7 +121,7 @@ void ToolKitPanel::BuildFullTextPanel() {
   auto* hint = Named<QLabel>(ftr, "ftrAnleitung");
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Named<QLineEdit>(ftr, "ftrText");
+  Named<SelectingLineEdit>(ftr, "ftrText");
   auto* mode = Named<QComboBox>(ftr, "ftrMode");
   mode->addItems({"Tous les critères (ET)", "Un des critères (OU)"});
   Named<QPushButton>(ftr, "goFTR")->setText("Rechercher");
@@ -148,7 +149,7 @@ void ToolKitPanel::PlaceFullTextPanel(int width) {
 }
 
 void ToolKitPanel::BuildSearchBox() {
-  suchMich_ = Named<QLineEdit>(this, "SuchMich");
+  suchMich_ = Named<SelectingLineEdit>(this, "SuchMich");
   auto* assistant = Named<QLabel>(this, "StartAssi");
   assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");
