@@ -231,6 +231,8 @@ void Application::CreateViews() {
       }});
   articleArea_ = std::make_unique<views::ArticleArea>(*viewContext_, hypertextState_);
   articleArea_->SetVisited(&visited_);
+  articleArea_->SetClickHook([&main] { main.PlayUiSound(kUiSoundClick); });
+  articleArea_->SetPointerHook([&main] { main.Sidebar()->HideHighlight(); });
   auto article = std::make_unique<views::ArticleView>(*viewContext_, *articleArea_, hypertextState_);
   auto image = std::make_unique<views::ImageView>(*viewContext_, *articleArea_);
   auto container = std::make_unique<views::ContainerView>(*viewContext_);

@@ -17,6 +17,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // anyway: each one becomes "?".
 std::string Utf8ToCp1252Lossy(std::string_view utf8);
 
+// Appends one character of the Basic Multilingual Plane.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Code point of one cp1252 byte.
 char32_t Cp1252ToUnicode(unsigned char byte);
 

@@ -24,6 +24,18 @@ constexpr std::array<std::pair<std::string_view, int>, 12> kStyleTags = {{
     {"U1-", 1}, {"U2-", 1}, {"EM-", 1}, {"BD-", 1}, {"SY-", 1}, {"SM-", 1},
 }};
 
+// Marks a layout as running until it ends, however it ends.
+class LayoutScope {
+ public:
+  explicit LayoutScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~LayoutScope() { flag_ = false; }
+  LayoutScope(const LayoutScope&) = delete;
+  LayoutScope& operator=(const LayoutScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 int StyleOfTag(std::string_view head) {
   for (const auto& [tag, style] : kStyleTags)
     if (tag == head) return style;
@@ -62,7 +74,10 @@ void HyperTextClass::SetStyle(int n) {
 }
 
 void HyperTextClass::Preformat() {
-  if (text_.empty()) return;
+  // A layout asked for while one runs (a handler reached from inside the pass)
+  // would pull the segment table from under it.
+  if (text_.empty() || laying_) return;
+  const LayoutScope scope(laying_);
   siehe_.Clear();
   pageNumber_ = 1;
   segments_.clear();
@@ -75,13 +90,16 @@ void HyperTextClass::Preformat() {
   ForgetStyle();
   SetStyle(1);
   pipIndex_ = 0;
-  ParseMarkup(text_);
+  // Walked on a copy: a new text handed over meanwhile waits for the next layout.
+  const std::string text = text_;
+  ParseMarkup(text);
   segmentCount_ = segments_.size();
 }
 
 // One pass over a text: the whole text, or a link label, web address or
 // caption laid out in the middle of it. A pass that meets an unclosed tag ends
-// there and leaves its closing steps out.
+// there; what it laid out is still placed and measured, so that the scroll
+// range fits the text that is shown.
 void HyperTextClass::ParseMarkup(std::string_view text) {
   std::string pending;
   std::size_t pos = 0;
@@ -92,7 +110,7 @@ void HyperTextClass::ParseMarkup(std::string_view text) {
       const std::size_t close = text.find('>', pos + 1);
       if (close == std::string_view::npos) {
         services_.messages.ShowError("'<' sans '<'");
-        return;
+        break;
       }
       pos = HandleTag(text, pos + 1, close);
     } else {

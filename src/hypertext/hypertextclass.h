@@ -70,8 +70,10 @@ class HyperTextClass {
   // Words matching these are laid out in the red copies of their styles.
   void SetSearchHits(SearchHits hits) { hits_ = std::move(hits); }
 
-  // Lays Text out; an empty Text keeps the previous layout.
+  // Lays Text out; an empty Text keeps the previous layout, and so does a call
+  // made while a layout runs.
   void Preformat();
+  bool LayingOut() const { return laying_; }
 
   std::span<const Segment> Segments() const { return {segments_.data(), segmentCount_}; }
   std::int32_t SegmentCount() const { return static_cast<std::int32_t>(segmentCount_); }
@@ -176,6 +178,7 @@ class HyperTextClass {
   std::vector<Segment> segments_;  // the running pass; its size is NextSegment
   std::size_t segmentCount_ = 0;
   bool cut_ = false;
+  bool laying_ = false;
   SieheList siehe_;
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;

@@ -30,6 +30,7 @@ struct HyperTextClass::Window {
 };
 
 void HyperTextClass::Draw() {
+  if (laying_) return;
   const int width = frame_ != nullptr ? FitIntoFrame() : 0;
   Preformat();
   if (frame_ != nullptr) frame_->SetDestSize(width, destHeight_);
@@ -58,7 +59,9 @@ void HyperTextClass::SetUpScroll() {
                     Rounded(boxHeight / 4.0 / kScrollStep));
 }
 
+// Drawing in the middle of a layout would change the font the pass measures with.
 void HyperTextClass::Render() {
+  if (laying_) return;
   hoverIndex_ = -1;
   if (segmentCount_ > 0) {
     const Window window = VisibleWindow();
@@ -76,12 +79,14 @@ void HyperTextClass::Render() {
 }
 
 void HyperTextClass::RenderSingle(int renderMe, bool highlight) {
-  if (renderMe < 0 || static_cast<std::size_t>(renderMe) >= segmentCount_) return;
+  if (laying_ || renderMe < 0 || static_cast<std::size_t>(renderMe) >= segmentCount_) return;
   const Window window = VisibleWindow();
   const int iconOffset = IconOffset();
   const Segment& segment = segments_[static_cast<std::size_t>(renderMe)];
   if (!window.Shows(segment)) return;
   if (!IsPicture(segment)) {
+    dest_->ClearBox(segment.x, segment.y, Narrow32(std::int64_t{segment.x} + segment.width),
+                    Narrow32(std::int64_t{segment.y} + segment.height));
     DrawText(segment, iconOffset, highlight ? RgbOf(kHitColour) : LinkColour(segment));
   } else if (highlight) {
     const int px = dest_->TwipsPerPixelX();

@@ -43,6 +43,9 @@ class DrawingSurface {
   // Fills the whole surface with its back colour; white unless the surface
   // knows better.
   virtual void Clear() { FillRect(0, 0, ScaleWidth(), ScaleHeight(), 0xFFFFFF); }
+  // Fills the box (x1, y1)-(x2, y2) with the back colour, so that text drawn
+  // there again in another colour leaves no fringe of the old one.
+  virtual void ClearBox(int x1, int y1, int x2, int y2) { FillRect(x1, y1, x2, y2, 0xFFFFFF); }
   // The outline of the box (x1, y1)-(x2, y2) with a pen `penPixels` wide, drawn
   // inside the box.
   virtual void DrawBox(int x1, int y1, int x2, int y2, std::uint32_t rgb, int penPixels) {

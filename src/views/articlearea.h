@@ -1,21 +1,30 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "hypertext/hypertextclass.h"
 #include "platform/qt/qtsurface.h"
 #include "views/viewcontext.h"
 
 class QFrame;
+class QKeyEvent;
 class QScrollBar;
+class QWheelEvent;
 
 namespace views {
 
 // The article engine on the main window: the surface "Out" inside the box
-// "Container" with its scroll bar "Scroll". It answers the engine's needs
-// (frame measures, pictures, fault messages) with the window's controls, and
-// turns the pointer's moves and clicks on "Out" into link highlights and jumps.
+// "Container" with its scroll bar "Scroll". "Out" is as high as the text and
+// scrolls inside the box, but only the part the box shows has pixels: a paint
+// draws the segments there. The area answers the engine's needs (frame
+// measures, pictures, fault messages) with the window's controls, and turns
+// the pointer, the wheel and the paging keys into link highlights, jumps and
+// scrolling.
 class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureProvider,
                     hypertext::MessageSink, hypertext::EffectPlayer, hypertext::LinkActions {
   Q_OBJECT
@@ -24,18 +33,30 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   ~ArticleArea() override;
 
   hypertext::HyperTextClass& Engine() { return *engine_; }
-  // Lays `body` out at the user's font size with the given margins and draws it.
+  // Lays `body` out at the user's font size with the given margins and draws
+  // it; the markup faults found on the way are shown once the text stands.
   void Show(const std::string& body, int fontSize, int marginX, int marginY);
 
   void SetVisited(const hypertext::VisitedDocuments* visited) { engine_->SetVisited(visited); }
-  // Effects ("SND" tags) and activities are answered by their owners.
+  // Effects ("SND" tags), the click of a link, activities and the pointer
+  // moving over the text (which takes the sidebar's highlight away) are
+  // answered by their owners.
   void SetEffectHook(std::function<void(const std::string&)> play) { playEffect_ = std::move(play); }
+  void SetClickHook(std::function<void()> play) { playClick_ = std::move(play); }
   void SetActivityHook(std::function<void(int)> run) { runActivity_ = std::move(run); }
+  void SetPointerHook(std::function<void()> moved) { pointerMoved_ = std::move(moved); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Request {
+    std::string body;
+    int fontSize;
+    int marginX;
+    int marginY;
+  };
+
   // ArticleFrame
   int ContainerScaleWidth() const override;
   int ContainerScaleHeight() const override;
@@ -56,8 +77,21 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   void RunActivity(int activity) override;
   void OpenWebAddress(const std::string& address) override;
 
+  void LayOut(const Request& request);
+  void ShowMessages();
   platform::TwipSize Register(const std::string& key, const QImage& picture);
   void Scrolled(int value);
+  // Gives the surface the pixels of what the box shows now; true when they
+  // were made anew and must be rendered.
+  bool FollowViewport();
+  void Paint();
+  // In twips of the surface.
+  QPoint Twips(QPointF pixels) const;
+  void PointerMoved(QPointF pixels);
+  void Pressed(Qt::MouseButton button, QPointF pixels);
+  void Wheel(const QWheelEvent& wheel);
+  bool PagingKey(const QKeyEvent& key);
+  void ScrollBy(int steps);
 
   const ViewContext& context_;
   QFrame& container_;
@@ -65,8 +99,15 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   QScrollBar& scroll_;
   platform::qt::QtSurface surface_;
   std::unique_ptr<hypertext::HyperTextClass> engine_;
+  std::optional<Request> request_;  // the newest text to lay out
+  bool layingOut_ = false;
+  std::vector<std::string> messages_;  // faults of the running layout
+  bool showingMessages_ = false;
+  int wheelRest_ = 0;  // eighths of a degree not yet scrolled
   std::function<void(const std::string&)> playEffect_;
+  std::function<void()> playClick_;
   std::function<void(int)> runActivity_;
+  std::function<void()> pointerMoved_;
 };
 
 }  // namespace views

@@ -44,37 +44,37 @@ TEST(HitTest, HoverHighlightsAndClearsWholeRuns) {
   RenderFixture f;
   f.Layout("<ART:7@a b><ART:7@c> d <ART:7@e>");
   EXPECT_EQ(f.engine.GetLink(300, 100), 7);
-  EXPECT_EQ(f.Drawn(), (Calls{"text 290,90 u #ff0000 b", "text 390,90 u #ff0000 c", "text 90,90 u #ff0000 a "}));
+  EXPECT_EQ(f.Inked(), (Calls{"text 290,90 u #ff0000 b", "text 390,90 u #ff0000 c", "text 90,90 u #ff0000 a "}));
   EXPECT_EQ(f.engine.HoverIndex(), 1);
   // Another word of the same link: the run lights again and stays lit.
   EXPECT_EQ(f.engine.GetLink(400, 100), 7);
-  EXPECT_EQ(f.Drawn(), (Calls{"text 390,90 u #ff0000 c", "text 290,90 u #ff0000 b", "text 90,90 u #ff0000 a "}));
+  EXPECT_EQ(f.Inked(), (Calls{"text 390,90 u #ff0000 c", "text 290,90 u #ff0000 b", "text 90,90 u #ff0000 a "}));
   EXPECT_EQ(f.engine.HoverIndex(), 2);
   EXPECT_EQ(f.engine.GetLink(600, 100), 0);
-  EXPECT_EQ(f.Drawn(), (Calls{"text 390,90 u #0000c0 c", "text 290,90 u #0000c0 b", "text 90,90 u #0000c0 a "}));
+  EXPECT_EQ(f.Inked(), (Calls{"text 390,90 u #0000c0 c", "text 290,90 u #0000c0 b", "text 90,90 u #0000c0 a "}));
   EXPECT_EQ(f.engine.HoverIndex(), -1);
   EXPECT_EQ(f.engine.GetLink(800, 100), 7);
-  EXPECT_EQ(f.Drawn(), Calls{"text 790,90 u #ff0000 e"});
+  EXPECT_EQ(f.Inked(), Calls{"text 790,90 u #ff0000 e"});
 }
 
 TEST(HitTest, MovingToAnotherLinkLightsItBeforeClearingTheOld) {
   RenderFixture f;
   f.Layout("<ART:7@a><ART:8@b>");
   f.engine.GetLink(100, 100);
-  f.Drawn();
+  f.Inked();
   EXPECT_EQ(f.engine.GetLink(250, 100), 8);
-  EXPECT_EQ(f.Drawn(), (Calls{"text 190,90 u #ff0000 b", "text 90,90 u #0000c0 a"}));
+  EXPECT_EQ(f.Inked(), (Calls{"text 190,90 u #ff0000 b", "text 90,90 u #0000c0 a"}));
 }
 
 TEST(HitTest, FaultyLinkIsNoLink) {
   RenderFixture f;
   f.Layout("<ART:7@a> <ART:x@faux>");
   f.engine.GetLink(100, 100);
-  f.Drawn();
+  f.Inked();
   EXPECT_EQ(f.engine.GetLink(400, 100), 0);
-  EXPECT_EQ(f.Drawn(), Calls{"text 90,90 u #0000c0 a"});
+  EXPECT_EQ(f.Inked(), Calls{"text 90,90 u #0000c0 a"});
   EXPECT_EQ(f.engine.GetLink(410, 100), 0);
-  EXPECT_EQ(f.Drawn(), Calls{});
+  EXPECT_EQ(f.Inked(), Calls{});
   EXPECT_EQ(f.engine.HoverIndex(), -1);
 }
 
@@ -84,7 +84,7 @@ TEST(HitTest, ClearLinksIgnoresAHoverBeyondTheLayout) {
   f.engine.GetLink(700, 100);
   f.Layout("<ART:7@x>");
   f.engine.ClearLinks();
-  EXPECT_EQ(f.Drawn(), Calls{});
+  EXPECT_EQ(f.Inked(), Calls{});
 }
 
 TEST(LinkEnumeration, ReturnsEveryLinkWordWithItsKind) {

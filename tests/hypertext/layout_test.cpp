@@ -130,6 +130,45 @@ TEST(Layout, SurfaceHeightFollowsTheText) {
   EXPECT_EQ(f.engine.DestHeight(), 450 + kLine + 90);
 }
 
+// The text before an unclosed tag is what the reader sees: the surface must be
+// as high as it, whatever the text laid out before, and its sound must play.
+TEST(Layout, AnUnclosedTagStillEndsThePassProperly) {
+  LayoutFixture f;
+  f.Layout("a\rb\rc\rd\re");
+  f.Layout("<SND:gong>x\ry <BD+");
+  EXPECT_EQ(f.Describe(), "x/1|y /1");
+  EXPECT_EQ(f.engine.DestHeight(), 450 + kLine + 90);
+  EXPECT_EQ(f.effects.played, std::vector<std::string>{"gong"});
+  EXPECT_EQ(f.messages.texts, std::vector<std::string>{"'<' sans '<'"});
+}
+
+// A handler reached from inside a pass (a message box's event loop, a timer)
+// may ask for another layout; the running pass must not lose its table.
+TEST(Layout, ALayoutAskedForDuringALayoutIsRefused) {
+  struct Reentering : MessageSink {
+    HyperTextClass* engine = nullptr;
+    int calls = 0;
+    void ShowError(const std::string&) override {
+      ++calls;
+      engine->SetText("autre texte");
+      engine->Preformat();
+      engine->Draw();
+      engine->Render();
+    }
+  } sink;
+  LayoutFixture f;
+  HyperTextClass engine{f.surface, {sink, f.pictures, f.effects, f.module}};
+  sink.engine = &engine;
+  engine.SetFontSize(12);
+  engine.SetText("un <ART:3 sans fin> deux trois");
+  engine.Preformat();
+  EXPECT_EQ(sink.calls, 1);  // "'@' incorrect"
+  std::string words;
+  for (const Segment& s : engine.Segments()) words += s.text;
+  EXPECT_EQ(words, "un ##FEHLER## deux trois");
+  EXPECT_FALSE(engine.LayingOut());
+}
+
 // A pass cut at the segment limit ends every enclosing pass too, whatever tag
 // happens to straddle the limit, so "..." comes once, last, inside the table.
 TEST(Layout, SegmentLimitCutsOnceInsideNestedPasses) {

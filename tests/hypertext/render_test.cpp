@@ -137,28 +137,34 @@ TEST(Render, ForgetsTheHoveredLink) {
   ASSERT_EQ(f.engine.GetLink(100, 100), 6);
   f.engine.Render();
   EXPECT_EQ(f.engine.HoverIndex(), -1);
-  EXPECT_EQ(f.Drawn(), (Calls{"text 90,90 u #ff0000 lien", "text 90,90 u #0000c0 lien"}));
+  EXPECT_EQ(f.Drawn(), (Calls{"fill 90,90 490,330 #ffffff", "text 90,90 u #ff0000 lien", "text 90,90 u #0000c0 lien"}));
   // Leaving clears nothing more, and the next move over the link lights it again.
   f.engine.GetLink(100, 3000);
   EXPECT_EQ(f.Drawn(), Calls{});
   f.engine.GetLink(100, 100);
-  EXPECT_EQ(f.Drawn(), Calls{"text 90,90 u #ff0000 lien"});
+  EXPECT_EQ(f.Drawn(), (Calls{"fill 90,90 490,330 #ffffff", "text 90,90 u #ff0000 lien"}));
 }
 
+// Each redraw clears the word's box first: antialiased text drawn over itself
+// in another colour would keep a fringe of the old one.
 TEST(RenderSingle, HoveredLinksTurnRedAndReturnToTheirColour) {
   const struct {
     std::string text;
     Calls hovered;
     Calls left;
   } cases[] = {
-      {"<ART:5@vu>", {"text 90,90 u #ff0000 vu"}, {"text 90,90 u #808080 vu"}},
-      {"<ART:6@non>", {"text 90,90 u #ff0000 non"}, {"text 90,90 u #0000c0 non"}},
+      {"<ART:5@vu>", {"fill 90,90 290,330 #ffffff", "text 90,90 u #ff0000 vu"},
+       {"fill 90,90 290,330 #ffffff", "text 90,90 u #808080 vu"}},
+      {"<ART:6@non>", {"fill 90,90 390,330 #ffffff", "text 90,90 u #ff0000 non"},
+       {"fill 90,90 390,330 #ffffff", "text 90,90 u #0000c0 non"}},
       {"<WWW:a.fr>",
-       {"image 90,120 icon13", "text 270,90 u #ff0000 a.fr"},
-       {"image 90,120 icon13", "text 270,90 u #0000c0 a.fr"}},
+       {"fill 90,90 670,330 #ffffff", "image 90,120 icon13", "text 270,90 u #ff0000 a.fr"},
+       {"fill 90,90 670,330 #ffffff", "image 90,120 icon13", "text 270,90 u #0000c0 a.fr"}},
       // Search hits inside labels come back in the link's colour, not red.
-      {"<ART:6@mot>", {"text 90,90 u #ff0000 mot"}, {"text 90,90 u #0000c0 mot"}},
-      {"<ART:5@mot>", {"text 90,90 u #ff0000 mot"}, {"text 90,90 u #808080 mot"}},
+      {"<ART:6@mot>", {"fill 90,90 390,330 #ffffff", "text 90,90 u #ff0000 mot"},
+       {"fill 90,90 390,330 #ffffff", "text 90,90 u #0000c0 mot"}},
+      {"<ART:5@mot>", {"fill 90,90 390,330 #ffffff", "text 90,90 u #ff0000 mot"},
+       {"fill 90,90 390,330 #ffffff", "text 90,90 u #808080 mot"}},
   };
   for (const auto& c : cases) {
     RenderFixture f;
@@ -192,7 +198,7 @@ TEST(RenderSingle, DrawsNothingOutsideTheWindowOrTheTable) {
   for (const int index : {-1, 3, 2}) f.engine.RenderSingle(index, true);
   EXPECT_EQ(f.Drawn(), Calls{});
   f.engine.RenderSingle(1, true);
-  EXPECT_EQ(f.Drawn(), Calls{"text 90,450 - #ff0000 b"});
+  EXPECT_EQ(f.Drawn(), (Calls{"fill 90,450 190,690 #ffffff", "text 90,450 - #ff0000 b"}));
 }
 
 }  // namespace

@@ -40,4 +40,10 @@ void RenderFixture::Layout(std::string text) {
 
 std::vector<std::string> RenderFixture::Drawn() { return std::exchange(surface.calls, {}); }
 
+std::vector<std::string> RenderFixture::Inked() {
+  std::vector<std::string> calls = Drawn();
+  std::erase_if(calls, [](const std::string& call) { return call.starts_with("fill ") && call.ends_with(" #ffffff"); });
+  return calls;
+}
+
 }  // namespace hypertext

@@ -65,6 +65,8 @@ class RenderFixture {
   void Layout(std::string text);
   // What was drawn since the last call.
   std::vector<std::string> Drawn();
+  // The same without the white boxes that clear a word before it is drawn again.
+  std::vector<std::string> Inked();
 
   RenderSurface surface{kWidth, 4000};
   FakeFrame frame{surface};

@@ -3,16 +3,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <optional>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
 #include "app/forms/formmain.h"
 #include "app/forms/keywordlistbox.h"
+#include "app/forms/sidebarwidget.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
 #include "support/listeddrives.h"
+#include "support/modal.h"
 #include "views/articleview.h"
 
 namespace views {
@@ -31,7 +36,22 @@ class ViewsTest : public ::testing::Test {
     application.dispatcher().ShowDocument();
     QApplication::processEvents();
   }
+  void Show(store::DocumentRecord document) {
+    application.dispatcher().CurrentDocument = std::move(document);
+    application.dispatcher().ShowDocument();
+    QApplication::processEvents();
+  }
   QWidget* Control(const char* name) { return application.MainWindow()->Surface()->findChild<QWidget*>(name); }
+  // The first screen of the article as it is drawn.
+  QImage Drawn() {
+    QWidget* container = Control("Container");
+    return Control("Out")->grab(QRect(QPoint(0, 0), container->size())).toImage();
+  }
+  void Mouse(QWidget* widget, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
 
   platform::MemorySettingsStore settings;
   platform::MemoryRegistry registry;
@@ -56,6 +76,86 @@ TEST_F(ViewsTest, LongArticlesGetAnOutlineAndShortOnesDoNot) {
   EXPECT_FALSE(outline->isVisible());
   EXPECT_LT(Control("Container")->x(), withOutline);
   EXPECT_EQ(static_cast<QLabel*>(Control("Headline"))->text().trimmed(), "Histoire");
+}
+
+// The first pixel, row by row, in `colour`.
+std::optional<QPoint> FindPixel(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) return QPoint(x, y);
+  return std::nullopt;
+}
+
+bool Blank(const QImage& image, const QRect& box) {
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+
+// A click follows the link under the button at once: after a jump, a step or
+// a resize the pointer has not moved, and the click must still work.
+TEST_F(ViewsTest, AClickFollowsTheLinkUnderItWithoutAMoveFirst) {
+  std::vector<int> sounds;
+  application.MainWindow()->SetUiSound([&sounds](int sound) { sounds.push_back(sound); });
+  Show(4004);  // Paris, with links to other articles
+  const auto link = FindPixel(Drawn(), qRgb(0, 0, 192));
+  ASSERT_TRUE(link) << "no link drawn";
+  Mouse(Control("Out"), QEvent::MouseButtonPress, *link);
+  Mouse(Control("Out"), QEvent::MouseButtonRelease, *link);
+  QApplication::processEvents();
+  EXPECT_NE(application.dispatcher().CurrentDocument.Ident, 4004);
+  EXPECT_EQ(sounds, std::vector<int>{app::kUiSoundClick});
+}
+
+TEST_F(ViewsTest, ThePointerOverTheTextPutsOutTheSidebarsLight) {
+  Show(4004);
+  auto* sidebar = application.MainWindow()->Sidebar();
+  const QImage drawn = sidebar->grab().toImage();
+  const auto caption = FindPixel(sidebar->Image(), qRgb(0, 0, 255));
+  ASSERT_TRUE(caption);
+  Mouse(sidebar, QEvent::MouseMove, *caption);
+  ASSERT_NE(sidebar->sidebar().Highlight(), -1);
+  Mouse(Control("Out"), QEvent::MouseMove, QPoint(3, 3));
+  EXPECT_EQ(sidebar->sidebar().Highlight(), -1);
+  Mouse(sidebar, QEvent::MouseMove, *caption);
+  ASSERT_NE(sidebar->sidebar().Highlight(), -1);
+  Mouse(Control("Container"), QEvent::MouseMove, QPoint(Control("Container")->width() - 2, 1));
+  EXPECT_EQ(sidebar->sidebar().Highlight(), -1);
+  EXPECT_EQ(sidebar->grab().toImage(), drawn);
+}
+
+// Pictures inside a text are the small ones: the full-size portrait would
+// reach far to the right of where the text begins.
+TEST_F(ViewsTest, PicturesInATextAreTheSmallOnes) {
+  Show(2001);  // Victor Hugo, his portrait at the start of the text
+  const QImage drawn = Drawn();
+  EXPECT_FALSE(Blank(drawn, QRect(10, 40, 60, 60)));  // the small portrait, below the title
+  EXPECT_TRUE(Blank(drawn, QRect(115, 40, 100, 60)));
+}
+
+// Markup faults are shown once the text stands. Resizing the window while a
+// message is open lays the same text out again; that must neither crash nor
+// show the faults twice.
+TEST_F(ViewsTest, FaultMessagesComeAfterTheLayoutAndSurviveAResize) {
+  store::DocumentRecord faulty = application.documents().LoadDocumentByIdent(4004);
+  faulty.Body = "Avant <ART:4004 sans arobase> pendant <ART:4004@> après " + faulty.Body;
+  QStringList texts;
+  std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_TRUE(box);
+    texts << box->text();
+    application.MainWindow()->resize(texts.size() == 1 ? 900 : 760, 640);
+    QApplication::processEvents();
+    if (texts.size() == 1) testsupport::WhenModalOpens(answer);
+    box->accept();
+  };
+  testsupport::WhenModalOpens(answer);
+  Show(faulty);
+  QApplication::processEvents();
+  EXPECT_EQ(texts, QStringList({"'@' incorrect", "Lien incorrect"}));
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Body, faulty.Body);
+  EXPECT_FALSE(Blank(Drawn(), QRect(0, 0, Control("Container")->width() - 20, 40)));
 }
 
 TEST_F(ViewsTest, PicturesGetScrollBarsOnlyWhereTheyAreLarger) {

@@ -115,7 +115,9 @@ constexpr IconDrawing kIcons[kSidebarIconCount] = {Previous, Next,  Back,       
                                                    House,    Slide, Star,       FullScreen, Question};
 
 QImage DrawIcon(IconDrawing drawing) {
-  QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+  // Drawn twice as fine as shown, for screens with two device pixels to a pixel.
+  QImage icon(2 * kIconSize, 2 * kIconSize, QImage::Format_ARGB32_Premultiplied);
+  icon.setDevicePixelRatio(2);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -158,6 +160,10 @@ void SidebarWidget::HideHighlight() {
 }
 
 void SidebarWidget::paintEvent(QPaintEvent*) {
+  if (surface_.DevicePixelRatio() != devicePixelRatioF()) {
+    surface_.SetDevicePixelRatio(devicePixelRatioF());
+    surface_.Resize(size());
+  }
   sidebar_.Render();
   QPainter(this).drawImage(0, 0, surface_.Image());
 }

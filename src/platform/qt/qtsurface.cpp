@@ -1,40 +1,28 @@
 #include "platform/qt/qtsurface.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "common/cp1252.h"
+#include "common/symbolfont.h"
 
 namespace platform::qt {
-namespace {
-
-QString ToQString(std::string_view cp1252) {
-  return QString::fromStdString(common::Cp1252ToUtf8(cp1252));
-}
-
-// The Symbol font kept Greek letters at the places of the Latin ones; other
-// characters keep their meaning.
-constexpr char16_t kGreekUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
-constexpr char16_t kGreekLower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
-
-QString SymbolText(std::string_view cp1252) {
-  QString text = ToQString(cp1252);
-  for (QChar& c : text) {
-    if (c >= 'A' && c <= 'Z') c = QChar(kGreekUpper[c.unicode() - 'A']);
-    else if (c >= 'a' && c <= 'z') c = QChar(kGreekLower[c.unicode() - 'a']);
-  }
-  return text;
-}
-
-}  // namespace
 
 QtSurface::QtSurface(int twipsPerPixelX, int twipsPerPixelY, QColor backColor)
     : twipsX_(twipsPerPixelX), twipsY_(twipsPerPixelY), backColor_(backColor), metrics_(std::in_place, font_) {}
 
 void QtSurface::Resize(QSize pixels) {
-  image_ = QImage(pixels, QImage::Format_RGB32);
+  SetScaleSize(pixels);
+  SetViewport(QRect(QPoint(0, 0), pixels));
+}
+
+void QtSurface::SetScaleSize(QSize pixels) { size_ = pixels; }
+
+void QtSurface::SetViewport(const QRect& pixels) {
+  viewport_ = pixels;
+  image_ = QImage(pixels.size() * ratio_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
   image_.fill(backColor_);
 }
 
@@ -51,11 +39,15 @@ void QtSurface::SetFont(const FontSpec& font) {
   font_.setBold(font.bold);
   font_.setItalic(font.italic);
   font_.setUnderline(font.underline);
-  font_.setStyleStrategy(QFont::NoAntialias);
+  // Whole-pixel advances keep the glyphs of a word where its measured width
+  // says they are, whatever the device pixel ratio.
+  font_.setHintingPreference(QFont::PreferFullHinting);
   metrics_.emplace(font_);
 }
 
-QString QtSurface::Shown(std::string_view cp1252) const { return symbol_ ? SymbolText(cp1252) : ToQString(cp1252); }
+QString QtSurface::Shown(std::string_view cp1252) const {
+  return QString::fromStdString(symbol_ ? common::SymbolTextToUtf8(cp1252) : common::Cp1252ToUtf8(cp1252));
+}
 
 int QtSurface::TextWidth(std::string_view cp1252) const {
   return metrics_->horizontalAdvance(Shown(cp1252)) * twipsX_;
@@ -64,32 +56,45 @@ int QtSurface::TextWidth(std::string_view cp1252) const {
 int QtSurface::TextHeight(std::string_view) const { return metrics_->height() * twipsY_; }
 
 void QtSurface::PrintText(int x, int y, std::string_view cp1252) {
-  if (image_.isNull()) return;
+  const QPoint at = Pixel(x, y);
+  if (image_.isNull() || at.y() > viewport_.height() || at.y() + metrics_->height() < 0) return;
   QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(font_);
   painter.setPen(foreColor_);
-  painter.drawText(QPoint(PixelX(x), PixelY(y) + metrics_->ascent()), Shown(cp1252));
+  painter.drawText(at + QPoint(0, metrics_->ascent()), Shown(cp1252));
 }
 
 void QtSurface::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
   if (image_.isNull()) return;
-  const QRect box(QPoint(PixelX(std::min(x1, x2)), PixelY(std::min(y1, y2))),
-                  QPoint(PixelX(std::max(x1, x2)) - 1, PixelY(std::max(y1, y2)) - 1));
+  const QRect box(Pixel(std::min(x1, x2), std::min(y1, y2)), Pixel(std::max(x1, x2), std::max(y1, y2)) - QPoint(1, 1));
   QPainter(&image_).fillRect(box, QColor::fromRgb(rgb));
 }
 
+void QtSurface::Clear() { image_.fill(backColor_); }
+
+void QtSurface::ClearBox(int x1, int y1, int x2, int y2) { FillRect(x1, y1, x2, y2, backColor_.rgb() & 0xFFFFFF); }
+
 void QtSurface::DrawImage(int x, int y, const std::string& imageKey) {
   const auto it = images_.find(imageKey);
-  if (it != images_.end() && !image_.isNull()) QPainter(&image_).drawImage(QPoint(PixelX(x), PixelY(y)), it->second);
+  if (it == images_.end() || image_.isNull()) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // A picture keeps its size in logical pixels, whatever its own resolution.
+  const QImage& picture = it->second;
+  painter.drawImage(QRectF(Pixel(x, y), picture.deviceIndependentSize()), picture);
 }
 
 TwipSize QtSurface::ImageSize(const std::string& imageKey) const {
   const auto it = images_.find(imageKey);
   if (it == images_.end()) return {};
-  return {it->second.width() * twipsX_, it->second.height() * twipsY_};
+  const QSizeF size = it->second.deviceIndependentSize();
+  return {static_cast<int>(std::lround(size.width())) * twipsX_, static_cast<int>(std::lround(size.height())) * twipsY_};
 }
 
-int QtSurface::PixelX(int twips) const { return static_cast<int>(std::lround(double(twips) / twipsX_)); }
-int QtSurface::PixelY(int twips) const { return static_cast<int>(std::lround(double(twips) / twipsY_)); }
+QPoint QtSurface::Pixel(int x, int y) const {
+  return QPoint(static_cast<int>(std::lround(double(x) / twipsX_)), static_cast<int>(std::lround(double(y) / twipsY_))) -
+         viewport_.topLeft();
+}
 
 }  // namespace platform::qt
