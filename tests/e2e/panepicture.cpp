@@ -91,6 +91,16 @@ std::optional<QPoint> PanePicture::LinkPixel() const {
   return std::nullopt;
 }
 
+QRect PanePicture::HighlightBounds() const {
+  QRect bounds;
+  for (int y = 0; y < Height(); ++y)
+    for (int x = 0; x < Width(); ++x) {
+      const QColor c = image_.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) bounds |= QRect(x, y, 1, 1);
+    }
+  return bounds;
+}
+
 void PanePicture::Save(const QString& name) const { image_.save("/tmp/e2e-" + name + ".png"); }
 
 }  // namespace e2e

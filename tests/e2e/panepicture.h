@@ -30,6 +30,9 @@ class PanePicture {
   int RightmostInk() const;
   // A pixel in the colour of unvisited links, if the pane shows one.
   std::optional<QPoint> LinkPixel() const;
+  // The box around everything drawn in the red of a highlighted link; empty
+  // when nothing is.
+  QRect HighlightBounds() const;
 
   // Keeps the picture as /tmp/e2e-<name>.png, to be looked at.
   void Save(const QString& name) const;

@@ -15,9 +15,10 @@ namespace {
 // A long article with many headings, for the scrolling: ten screens and more.
 const QString kLongPrefix = "histoire de france";
 constexpr std::int32_t kLong = 1010;
-// A shorter one with a link on its first screen.
+// A shorter one whose first screen holds one link, to "Loire".
 const QString kParisPrefix = "paris";
 constexpr std::int32_t kParis = 4004;
+constexpr std::int32_t kLoire = 4005;
 
 // One step of the scroll bar is 30 twips, 2 pixels at 15 twips per pixel.
 constexpr int kPixelsPerStep = 2;
@@ -202,6 +203,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackRoute{"CtrlZ", [](Reader& r) { r.Press(Qt::Key_Z, Qt::ControlModifier); }},
                       BackRoute{"Menu", [](Reader& r) { r.ChooseMenu("menuEditBack"); }}),
     [](const ::testing::TestParamInfo<BackRoute>& route) { return route.param.name; });
+
+TEST_F(ReaderTest, AfterScrollingALinkLightsUpAndLeadsWhereItIsDrawn) {
+  reader.OpenByTypeAhead(kParisPrefix);
+  const std::optional<QPoint> atTop = reader.Pane().LinkPixel();
+  ASSERT_TRUE(atTop.has_value()) << "no link on the first screen";
+  ExpectScrolled("link-scrolled", [&] { reader.ClickScrollBar(QStyle::SC_ScrollBarAddLine); }, +1);
+  const PanePicture pane = reader.Pane();
+  const std::optional<QPoint> link = pane.LinkPixel();
+  ASSERT_TRUE(link.has_value()) << "the link scrolled out of the pane";
+  EXPECT_EQ(*link, *atTop - QPoint(0, kPixelsPerStep * Value()));
+
+  reader.PointAt(*link);
+  const PanePicture lit = reader.Pane();
+  lit.Save("link-lit");
+  const QRect red = lit.HighlightBounds();
+  EXPECT_TRUE(red.contains(*link)) << "the link under the pointer is not red";
+  EXPECT_LE(red.height(), 2 * pane.LinePitch()) << "red drawn away from the link";
+  reader.ClickAt(*link);
+  EXPECT_EQ(reader.CurrentIdent(), kLoire);
+}
 
 // --- Changing the window and the font ---------------------------------------
 
