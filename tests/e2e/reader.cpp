@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
 #include "common/settings.h"
@@ -80,7 +81,7 @@ app::FormMain& Reader::Window() const { return *application_.MainWindow(); }
 
 QWidget& Reader::Container() const { return *Window().Surface()->findChild<QWidget*>("Container"); }
 
-const QScrollBar& Reader::ScrollBar() const { return *Container().findChild<QScrollBar*>("Scroll"); }
+QScrollBar& Reader::ScrollBar() const { return *Container().findChild<QScrollBar*>("Scroll"); }
 
 QTreeWidget& Reader::Outline() const { return *Window().Surface()->findChild<QTreeWidget*>("Outline"); }
 
@@ -129,13 +130,13 @@ void Reader::OpenByQuickSearch(const QString& word) {
 }
 
 void Reader::ClickScrollBar(QStyle::SubControl part) {
-  auto& bar = const_cast<QScrollBar&>(ScrollBar());
+  QScrollBar& bar = ScrollBar();
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, PartOf(bar, part).center());
   Settle();
 }
 
 void Reader::DragThumb(int pixels) {
-  auto& bar = const_cast<QScrollBar&>(ScrollBar());
+  QScrollBar& bar = ScrollBar();
   const QPoint from = PartOf(bar, QStyle::SC_ScrollBarSlider).center();
   const QPoint to = from + QPoint(0, pixels);
   QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, from);
@@ -173,7 +174,10 @@ void Reader::ClickAt(QPoint pane) {
 void Reader::ClickOutline(const QString& heading) {
   QTreeWidget& tree = Outline();
   const QList<QTreeWidgetItem*> found = tree.findItems(heading, Qt::MatchExactly | Qt::MatchRecursive);
-  if (found.isEmpty()) return;
+  if (found.isEmpty()) {
+    ADD_FAILURE() << "the outline has no heading " << heading.toStdString();
+    return;
+  }
   tree.scrollToItem(found.front());
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(found.front()).center());
   Settle();
@@ -185,11 +189,17 @@ void Reader::ChooseMenu(const char* item) {
   std::vector<QMenu*> menus;
   for (QAction* top : bar.actions())
     if (top->menu() && PathTo(top->menu(), action, menus)) break;
-  if (menus.empty()) return;
+  if (menus.empty()) {
+    ADD_FAILURE() << "no menu holds " << item;
+    return;
+  }
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.actionGeometry(menus.front()->menuAction()).center());
   for (std::size_t i = 0; i < menus.size(); ++i) {
     QMenu* menu = menus[i];
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kWaitMs)) return;
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kWaitMs)) {
+      ADD_FAILURE() << "the menu " << menu->objectName().toStdString() << " did not open";
+      return;
+    }
     QAction* next = i + 1 < menus.size() ? menus[i + 1]->menuAction() : action;
     // A press opens a submenu; a click chooses an item.
     if (next->menu()) QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(next).center());

@@ -3,7 +3,6 @@
 // they do goes in as key, mouse and wheel events to the widget under the point
 // or with the focus; what they see comes out as the picture of the article pane.
 #include <QSize>
-#include <QStringList>
 #include <QStyle>
 
 #include "app/application.h"
@@ -27,12 +26,11 @@ class Reader {
   bool Start(QSize window);
 
   app::FormMain& Window() const;
-  app::Application& Program() { return application_; }
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
 
   // What the article pane shows, without its frame and scroll bar.
   PanePicture Pane() const;
-  const QScrollBar& ScrollBar() const;
+  QScrollBar& ScrollBar() const;
   QTreeWidget& Outline() const;
 
   // The search tool's box: F12, the prefix, Enter.

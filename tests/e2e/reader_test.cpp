@@ -4,6 +4,9 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
@@ -81,6 +84,8 @@ struct Route {
   const char* name;
   void (Reader::*open)(const QString&);
 };
+
+void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 
 class OpeningTest : public ReaderTest, public ::testing::WithParamInterface<Route> {};
 
@@ -175,6 +180,8 @@ struct BackRoute {
   const char* name;
   std::function<void(Reader&)> go;
 };
+
+void PrintTo(const BackRoute& route, std::ostream* out) { *out << route.name; }
 
 class LinkTest : public ReaderTest, public ::testing::WithParamInterface<BackRoute> {};
 
