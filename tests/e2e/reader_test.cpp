@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
@@ -48,6 +50,12 @@ void ExpectText(const PanePicture& pane) {
 class ReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(reader.Start(kWindow)); }
+  // The pictures of a failed test are left in /tmp to be looked at.
+  void TearDown() override {
+    if (HasFailure())
+      for (const auto& [name, picture] : seen_) picture.Save(name);
+  }
+  void Keep(const PanePicture& picture, const QString& name) { seen_.emplace_back(name, picture); }
 
   int Value() const { return reader.ScrollBar().value(); }
 
@@ -61,8 +69,8 @@ class ReaderTest : public ::testing::Test {
     act();
     const PanePicture after = reader.Pane();
     const int moved = Value() - from;
-    before.Save(QString::fromStdString(name + "-before"));
-    after.Save(QString::fromStdString(name + "-after"));
+    Keep(before, QString::fromStdString(name + "-before"));
+    Keep(after, QString::fromStdString(name + "-after"));
     EXPECT_EQ(moved > 0 ? 1 : moved < 0 ? -1 : 0, direction) << "scroll bar " << from << " -> " << Value();
     if (steps != 0) {
       EXPECT_EQ(moved, direction * steps);
@@ -76,6 +84,9 @@ class ReaderTest : public ::testing::Test {
   }
 
   Reader reader;
+
+ private:
+  std::vector<std::pair<QString, PanePicture>> seen_;
 };
 
 // --- Opening ---------------------------------------------------------------
@@ -94,7 +105,7 @@ TEST_P(OpeningTest, TheArticleIsDrawnFromItsTop) {
   EXPECT_EQ(reader.CurrentIdent(), kLong);
   EXPECT_FALSE(reader.Window().IsSearchToolOpen());
   const PanePicture pane = reader.Pane();
-  pane.Save(QString("open-") + GetParam().name);
+  Keep(pane, QString("open-") + GetParam().name);
   ExpectText(pane);
   EXPECT_GT(pane.InkShare(0, pane.LinePitch()), 0) << "the first line is not at the top";
   EXPECT_EQ(Value(), 0);
@@ -148,7 +159,7 @@ TEST_F(ReaderTest, TheLastScreenIsDrawnToItsLastLine) {
   reader.OpenByTypeAhead(kLongPrefix);
   reader.DragThumb(reader.ScrollBar().height());
   const PanePicture pane = reader.Pane();
-  pane.Save("end");
+  Keep(pane, "end");
   EXPECT_EQ(Value(), reader.ScrollBar().maximum());
   ExpectText(pane);
   // The text ends a bottom margin above the pane's lower edge.
@@ -193,14 +204,14 @@ TEST_P(LinkTest, ALinkLeadsToItsDocumentAndRetourBringsTheArticleBack) {
   reader.PointAt(*link);
   reader.ClickAt(*link);
   const PanePicture other = reader.Pane();
-  other.Save(QString("link-") + GetParam().name);
+  Keep(other, QString("link-") + GetParam().name);
   EXPECT_NE(reader.CurrentIdent(), kParis);
   EXPECT_GT(other.InkShare(0, other.Height() / 3), kTextInk) << "the linked document is not drawn";
   EXPECT_GT(paris.DifferencesAfterMovingUp(other, 0), 1000) << "still the first article's picture";
 
   GetParam().go(reader);
   const PanePicture again = reader.Pane();
-  again.Save(QString("back-") + GetParam().name);
+  Keep(again, QString("back-") + GetParam().name);
   EXPECT_EQ(reader.CurrentIdent(), kParis);
   ExpectText(again);
 }
@@ -223,7 +234,7 @@ TEST_F(ReaderTest, AfterScrollingALinkLightsUpAndLeadsWhereItIsDrawn) {
 
   reader.PointAt(*link);
   const PanePicture lit = reader.Pane();
-  lit.Save("link-lit");
+  Keep(lit, "link-lit");
   const QRect red = lit.HighlightBounds();
   EXPECT_TRUE(red.contains(*link)) << "the link under the pointer is not red";
   EXPECT_LE(red.height(), 2 * pane.LinePitch()) << "red drawn away from the link";
@@ -246,7 +257,7 @@ TEST_F(ReaderTest, ResizingRewrapsAndRedrawsTheText) {
     const int range = reader.ScrollBar().maximum();
     reader.ResizeWindow(s.size);
     const PanePicture after = reader.Pane();
-    after.Save(QString("resize-") + s.name);
+    Keep(after, QString("resize-") + s.name);
     EXPECT_EQ(reader.ScrollBar().maximum() > range ? 1 : -1, s.longer)
         << "scroll range " << range << " -> " << reader.ScrollBar().maximum();
     ExpectText(after);
@@ -271,7 +282,7 @@ TEST_F(ReaderTest, TheFontSizeMenuRedrawsWithBiggerOrSmallerLines) {
     SCOPED_TRACE(f.item);
     reader.ChooseMenu(f.item);
     const PanePicture pane = reader.Pane();
-    pane.Save(QString("font-") + f.item);
+    Keep(pane, QString("font-") + f.item);
     EXPECT_TRUE(reader.Window().MenuItem(f.item)->isChecked());
     ExpectText(pane);
     EXPECT_EQ(pane.LinePitch() > mediumPitch ? 1 : -1, f.bigger) << pane.LinePitch() << " vs " << mediumPitch;
