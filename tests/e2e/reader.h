@@ -1,0 +1,75 @@
+#pragma once
+// A reader at the real main window, over the built sample encyclopedia: what
+// they do goes in as key, mouse and wheel events to the widget under the point
+// or with the focus; what they see comes out as the picture of the article pane.
+#include <QSize>
+#include <QStyle>
+
+#include "app/application.h"
+#include "e2e/panepicture.h"
+#include "platform/memorysettings.h"
+#include "support/listeddrives.h"
+
+class QScrollBar;
+class QTreeWidget;
+
+namespace app {
+class FormMain;
+}
+
+namespace e2e {
+
+class Reader {
+ public:
+  Reader();
+  // False when the program did not come up.
+  bool Start(QSize window);
+
+  app::FormMain& Window() const;
+  std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
+
+  // What the article pane shows, without its frame and scroll bar.
+  PanePicture Pane() const;
+  QScrollBar& ScrollBar() const;
+  QTreeWidget& Outline() const;
+
+  // The search tool's box: F12, the prefix, Enter.
+  void OpenByTypeAhead(const QString& prefix);
+  // The word typed over the window: its first letter opens the quick search,
+  // the rest goes into its box, Enter looks it up.
+  void OpenByQuickSearch(const QString& word);
+
+  // A key as the keyboard sends it: to the control with the focus.
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Type(const QString& text);
+  // A click on one part of the article's scroll bar (arrow, page area).
+  void ClickScrollBar(QStyle::SubControl part);
+  // Takes the scroll bar's thumb and moves it by `pixels` (down when positive).
+  void DragThumb(int pixels);
+  // Turns the wheel over the middle of the pane; one notch is 120, negative
+  // is towards the reader (the text moves up).
+  void TurnWheel(int angle);
+  // The pointer moved onto / clicked at a point of the pane.
+  void PointAt(QPoint pane);
+  void ClickAt(QPoint pane);
+  void ClickOutline(const QString& heading);
+  // Walks the menu bar to the item with this object name and clicks it.
+  void ChooseMenu(const char* item);
+  void ResizeWindow(QSize size);
+
+ private:
+  QWidget& Container() const;
+  QRect PaneRect() const;
+  // The widget under a point of the pane, and the point in its coordinates.
+  std::pair<QWidget*, QPoint> Under(QPoint pane) const;
+
+  platform::MemorySettingsStore settings_;
+  platform::MemoryRegistry registry_;
+  testsupport::ListedDrives drives_;
+  app::Application application_;
+};
+
+// Lets posted events, repaints and zero timers run.
+void Settle();
+
+}  // namespace e2e
