@@ -139,20 +139,32 @@ TEST_F(ReaderTest, TheWheelOverTheTextMovesIt) {
   ExpectScrolled("wheel-up", [&] { reader.TurnWheel(120); }, -1);
 }
 
+// A page key moves the text by a pane less a line, so that no line is
+// skipped and the last one seen stays in view; an arrow moves it by a line.
 TEST_F(ReaderTest, KeysMoveTheTextOnceTheReaderClickedIntoIt) {
   reader.OpenByTypeAhead(kLongPrefix);
   reader.ClickAt(QPoint(2, reader.Pane().Height() / 2));  // the left margin: no link there
-  const QScrollBar& bar = reader.ScrollBar();
+  const int pane = reader.Pane().Height();
+  const int line = reader.Pane().LinePitch();
   struct Key {
     const char* name;
-    int key, direction, steps;
+    int key, direction, leastPixels, mostPixels;
   };
-  for (const Key& k : {Key{"key-page-down", Qt::Key_PageDown, +1, bar.pageStep()},
-                       Key{"key-page-up", Qt::Key_PageUp, -1, bar.pageStep()},
-                       Key{"key-down", Qt::Key_Down, +1, bar.singleStep()},
-                       Key{"key-down-again", Qt::Key_Down, +1, bar.singleStep()},
-                       Key{"key-up", Qt::Key_Up, -1, bar.singleStep()}})
-    ExpectScrolled(k.name, [&] { reader.Press(k.key); }, k.direction, k.steps);
+  for (const Key& k : {Key{"key-page-down", Qt::Key_PageDown, +1, pane / 2, pane - line / 2},
+                       Key{"key-page-up", Qt::Key_PageUp, -1, pane / 2, pane - line / 2},
+                       Key{"key-down", Qt::Key_Down, +1, line / 2, 2 * line},
+                       Key{"key-down-again", Qt::Key_Down, +1, line / 2, 2 * line},
+                       Key{"key-up", Qt::Key_Up, -1, line / 2, 2 * line}}) {
+    const int from = Value();
+    ExpectScrolled(k.name, [&] { reader.Press(k.key); }, k.direction);
+    const int pixels = std::abs(Value() - from) * kPixelsPerStep;
+    EXPECT_GE(pixels, k.leastPixels) << k.name;
+    EXPECT_LE(pixels, k.mostPixels) << k.name;
+  }
+  ExpectScrolled("key-end", [&] { reader.Press(Qt::Key_End); }, +1);
+  EXPECT_EQ(Value(), reader.ScrollBar().maximum());
+  ExpectScrolled("key-home", [&] { reader.Press(Qt::Key_Home); }, -1);
+  EXPECT_EQ(Value(), 0);
 }
 
 TEST_F(ReaderTest, TheLastScreenIsDrawnToItsLastLine) {
