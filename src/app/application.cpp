@@ -10,7 +10,6 @@
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
 #include "app/viewscontroller.h"
-#include "hypertext/searchhits.h"
 
 namespace app {
 
@@ -50,9 +49,9 @@ FormMain& Application::LoadMainWindow() {
   sidebar_ = std::make_unique<SidebarController>(main, state_, dispatcher_, *history_, startup_, *help_);
   menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
-  QObject::connect(&main, &FormMain::Unloading, [this] { startup_.Unload(); });
+  QObject::connect(&main, &FormMain::Unloading, &main, [this] { startup_.Unload(); });
   // The list is refilled before the document is laid out again.
-  QObject::connect(&main, &FormMain::Relaid, [this] {
+  QObject::connect(&main, &FormMain::Relaid, &main, [this] {
     searchToolController_->FillKeywordList();
     views_->FollowLayout();
   });
@@ -69,7 +68,7 @@ views::ViewContext Application::MakeViewContext() {
       [&main] { return main.statusBar()->height() * kTwipsPerPixel; },
       [this](std::int32_t ident) { opener_.ShowIdent(ident); },
       [this](const char* caption, int icon, int action) { sidebar_->BuildWithCommand(caption, icon, action); },
-      [this] { return searchTool_.ListMode == 2 ? hypertext::SearchHits(searchTool_.Criteria) : hypertext::SearchHits{}; }};
+      [this] { return searchToolController_->SearchHits(); }};
 }
 
 }  // namespace app

@@ -141,6 +141,10 @@ void SearchToolController::ShowTab(int tab) {
   }
 }
 
+hypertext::SearchHits SearchToolController::SearchHits() const {
+  return state_.ListMode == kResultMode ? hypertext::SearchHits(state_.Criteria) : hypertext::SearchHits{};
+}
+
 // Keyword record of a list item: itself in the keyword list, looked up in the results.
 std::int32_t SearchToolController::KeywordOfItem(std::int32_t item) const {
   if (state_.ListMode != kResultMode) return item;

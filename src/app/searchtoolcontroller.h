@@ -9,6 +9,7 @@
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
 #include "app/runstate.h"
+#include "hypertext/searchhits.h"
 #include "search/searchtoolstate.h"
 
 class QWidget;
@@ -41,6 +42,9 @@ class SearchToolController : public QObject {
   void OpenAssistant();
   // A letter typed over the window while the tool is parked.
   void OpenQuickSearch(const QString& letter);
+  // The words articles mark: those of the last full-text search while its
+  // results are listed, else none.
+  hypertext::SearchHits SearchHits() const;
 
  protected:
   // The main window sees every key first.

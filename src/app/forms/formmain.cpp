@@ -173,7 +173,7 @@ void FormMain::ApplyLayout() {
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && TakesLetter(watched, *static_cast<QKeyEvent*>(event))) return true;
-  // Kept from the text box, the override leaves the key to the menu's shortcut.
+  // Kept from the text box, the override stays unaccepted and the menu's shortcut fires.
   if (event->type() == QEvent::ShortcutOverride && KeepsBackShortcut(watched, *static_cast<QKeyEvent*>(event)))
     return true;
   if (watched == centralWidget()) {
