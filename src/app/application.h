@@ -1,137 +1,72 @@
 #pragma once
-// The viewer's state for the whole run and the start-up and shutdown that
-// bring it up and down.
-#include <QObject>
+// The composition root: the viewer's state for the whole run, the main window
+// and the controllers around it, made and wired together here.
 #include <QStringList>
 #include <memory>
-#include <vector>
-#include <string>
 
-#include "app/cdlocator.h"
 #include "app/dispatcher.h"
-#include "hypertext/modulestate.h"
-#include "app/viewersettings.h"
+#include "app/documentopener.h"
+#include "app/runstate.h"
+#include "app/startupcontroller.h"
 #include "platform/cddrives.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "search/searchtoolstate.h"
 #include "search/visitedring.h"
-#include "store/categorytables.h"
-#include "store/documentstore.h"
-#include "store/fulltextfile.h"
-#include "store/keywordfiles.h"
+
+namespace views {
+struct ViewContext;
+}
 
 namespace app {
 
 class FormHelp;
-}  // namespace app
-
-namespace views {
-class ArticleArea;
-struct ViewContext;
-}  // namespace views
-
-namespace app {
-
 class FormMain;
-class FormSplash;
-class FullTextTool;
+class HistoryController;
+class MenuCommands;
+class SearchToolController;
+class SidebarController;
+class ViewsController;
 
-struct Folders {
-  std::string DataFolder;
-  std::string ProgramFolder;
-  std::string FavoritesFolder;
-};
-
-class Application : public QObject {
-  Q_OBJECT
+class Application {
  public:
-  Application(platform::SettingsStore& settings, platform::Registry& registry,
-              const platform::CdDrives& drives);
-  ~Application() override;
+  Application(platform::SettingsStore& settings, platform::Registry& registry, const platform::CdDrives& drives);
+  ~Application();
 
   // Brings the program up behind the splash window. False when it must end at
   // once (disc refused, data files unreadable); the reason was shown to the user.
-  bool Main(const QStringList& arguments);
-
-  // Shows the start document of the "StartUpMode" setting.
-  void ShowStartPage();
-  // True and the media folders set when disc `cd` is found, possibly after
-  // asking the user to insert it.
-  bool RequireCD(int cd);
+  bool Main(const QStringList& arguments) { return startup_.Main(arguments); }
 
   FormMain* MainWindow() const { return formMain_.get(); }
-  const Folders& folders() const { return folders_; }
-  const MediaFolders& mediaFolders() const { return media_; }
-  const ViewerSettings& settings() const { return settings_; }
-  const store::CategoryTables& categories() const { return categories_; }
-  const store::DocumentStore& documents() const { return documents_; }
-  bool StartingUp() const { return startingUp_; }
+  const Folders& folders() const { return state_.folders; }
+  const views::MediaFolders& mediaFolders() const { return state_.media; }
+  const ViewerSettings& settings() const { return state_.settings; }
+  const store::CategoryTables& categories() const { return state_.categories; }
+  const store::DocumentStore& documents() const { return state_.files.documents; }
+  bool StartingUp() const { return startup_.StartingUp(); }
   const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  bool OpenDataFiles();
-  void FillTrees();
-  void FitMainWindow();
-  void LoadBackground();
-  void Unload();
-  // Reads a document into CurrentDocument; on failure tells the user and keeps it.
-  bool LoadIntoCurrent(std::int32_t ident);
   DispatchHooks Hooks();
-  void WireMainWindow();
-  // Reads document `ident` and shows it, as a link or a menu item does.
-  void ShowIdent(std::int32_t ident);
-  void SetFontSize(int size);
-  void ShowTab(int tab);
-  void FollowLayout();
-  void SidebarAction(int action);
-  void AddToHistory(const store::DocumentRecord& document);
-  void GoBack();
-  // F6 and F7: the alphabetical neighbours of the document shown.
-  void Step(bool forward);
-  void FillHistList();
-  void OpenHistoryEntry(int k);
-  void WireSearchTool();
-  void FillKeywordList();
-  std::int32_t KeywordOfItem(std::int32_t item) const;
-  void TypeAhead(const QString& text);
-  void OpenSelection();
-  bool SearchToolKey(int key);
-  // Selects the nodes in the two trees and makes them the scope of the lists.
-  void SelectScope(int themeNode, int mediaNode);
-  void OpenAssistant();
-  void OpenQuickSearch(const QString& letter);
-  void CreateViews();
-  void ClearFrames();
-  FormHelp& Help();
+  StartupHooks StartupSteps();
+  // Loads FormMain and makes everything that hangs on it.
+  FormMain& LoadMainWindow();
+  views::ViewContext MakeViewContext();
 
-  platform::SettingsStore& store_;
-  platform::Registry& registry_;
-  const platform::CdDrives& drives_;
-  std::unique_ptr<FormMain> formMain_;
-  std::unique_ptr<FormSplash> splash_;
-  std::unique_ptr<FormHelp> help_;
-  Folders folders_;
-  MediaFolders media_;
-  ViewerSettings settings_;
-  store::DocumentStore documents_;
-  store::KeywordFiles keywords_;
-  store::FullTextFile fullText_;
-  store::CategoryTables categories_;
-  Dispatcher dispatcher_;
+  RunState state_;
   search::SearchToolState searchTool_;
   search::VisitedRing visited_;
-  hypertext::ModuleState hypertextState_;
-  std::unique_ptr<views::ViewContext> viewContext_;
-  std::unique_ptr<views::ArticleArea> articleArea_;
-  FullTextTool* fullTextTool_ = nullptr;  // owned by the search tool
-  std::vector<std::unique_ptr<DocumentView>> views_;
-  bool startingUp_ = false;
-  int screenWidth_ = 0;
+  Dispatcher dispatcher_;
+  DocumentOpener opener_;
+  StartupController startup_;
+  std::unique_ptr<FormMain> formMain_;
+  FormHelp* help_ = nullptr;  // owned by the main window
+  std::unique_ptr<HistoryController> history_;
+  std::unique_ptr<SearchToolController> searchToolController_;
+  std::unique_ptr<SidebarController> sidebar_;
+  std::unique_ptr<MenuCommands> menus_;
+  std::unique_ptr<ViewsController> views_;
 };
 
 }  // namespace app

@@ -9,7 +9,7 @@ namespace app {
 
 int CdForDocType(int docType) { return docType == store::kVideo ? 2 : 1; }
 
-bool LocateCD(const platform::CdDrives& drives, int cd, MediaFolders& folders) {
+bool LocateCD(const platform::CdDrives& drives, int cd, views::MediaFolders& folders) {
   const char* marker = cd == 1 ? "varelo99.cd1" : "varelo99.cd2";
   for (const std::string& drive : drives.Roots()) {
     const std::string root = common::WithTrailingSeparator(drive);

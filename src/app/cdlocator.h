@@ -4,23 +4,15 @@
 #include <string>
 
 #include "platform/cddrives.h"
+#include "views/mediafolders.h"
 
 namespace app {
-
-struct MediaFolders {
-  std::string BitmapFolder;
-  std::string WaveFolder;
-  std::string VideoFolder;
-  std::string ModelFolder;
-  std::string SmallBitmapFolder;
-  std::string InterFolder;
-};
 
 // Disc a document type needs: 2 for videos, 1 for everything else.
 int CdForDocType(int docType);
 
 // True and `folders` set when disc `cd` (1, or any other number for disc 2) is
 // in one of the drives; `folders` untouched otherwise.
-bool LocateCD(const platform::CdDrives& drives, int cd, MediaFolders& folders);
+bool LocateCD(const platform::CdDrives& drives, int cd, views::MediaFolders& folders);
 
 }  // namespace app

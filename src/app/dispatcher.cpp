@@ -12,7 +12,7 @@ void Call(const Hook& hook, Args&&... args) {
 
 }  // namespace
 
-DocumentView* Dispatcher::ViewOf(int docType) const {
+views::DocumentView* Dispatcher::ViewOf(int docType) const {
   const auto it = views_.find(docType);
   return it == views_.end() ? nullptr : it->second;
 }
@@ -22,7 +22,7 @@ bool Dispatcher::ChangeView() {
   Call(hooks_.clearFrames);
   if (PreviousDocument.DocType != CurrentDocument.DocType) {
     Call(hooks_.setBusy, true);
-    if (DocumentView* old = ViewOf(PreviousDocument.DocType)) old->Leave();
+    if (views::DocumentView* old = ViewOf(PreviousDocument.DocType)) old->Leave();
   }
   Call(hooks_.stopPlayback);
   return !hooks_.requireCd || hooks_.requireCd(CdForDocType(CurrentDocument.DocType));
@@ -34,13 +34,13 @@ void Dispatcher::ShowDocument() {
   while (!ChangeView()) CurrentDocument = PreviousDocument;
   Call(hooks_.buildSidebar);
   Call(hooks_.addToHistory, CurrentDocument);
-  if (DocumentView* view = ViewOf(CurrentDocument.DocType)) view->Enter(CurrentDocument);
+  if (views::DocumentView* view = ViewOf(CurrentDocument.DocType)) view->Enter(CurrentDocument);
   Call(hooks_.setBusy, false);
   PreviousDocument = CurrentDocument;
 }
 
 void Dispatcher::RefreshDocumentView() {
-  if (DocumentView* view = ViewOf(CurrentDocument.DocType)) view->Refresh(CurrentDocument);
+  if (views::DocumentView* view = ViewOf(CurrentDocument.DocType)) view->Refresh(CurrentDocument);
 }
 
 }  // namespace app

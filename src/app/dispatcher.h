@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
-#include "app/documentview.h"
 #include "store/documentrecord.h"
+#include "views/documentview.h"
 
 namespace app {
 
@@ -28,7 +28,7 @@ class Dispatcher {
   explicit Dispatcher(DispatchHooks hooks) : hooks_(std::move(hooks)) {}
 
   // `view` shows documents of `docType`; one view may serve several types.
-  void Register(int docType, DocumentView& view) { views_[docType] = &view; }
+  void Register(int docType, views::DocumentView& view) { views_[docType] = &view; }
 
   // Shows CurrentDocument. When the disc it needs is refused, the document
   // shown before comes back instead.
@@ -40,11 +40,11 @@ class Dispatcher {
   store::DocumentRecord PreviousDocument;
 
  private:
-  DocumentView* ViewOf(int docType) const;
+  views::DocumentView* ViewOf(int docType) const;
   bool ChangeView();
 
   DispatchHooks hooks_;
-  std::map<int, DocumentView*> views_;
+  std::map<int, views::DocumentView*> views_;
 };
 
 }  // namespace app

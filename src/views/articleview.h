@@ -1,13 +1,13 @@
 #pragma once
-#include "app/documentview.h"
 #include "hypertext/modulestate.h"
 #include "views/articlearea.h"
+#include "views/documentview.h"
 
 namespace views {
 
 // Articles and background articles: the text under the title band, with a
 // table of contents beside it when the text has enough headings.
-class ArticleView : public app::DocumentView {
+class ArticleView : public DocumentView {
  public:
   ArticleView(const ViewContext& context, ArticleArea& area, const hypertext::ModuleState& module)
       : context_(context), area_(area), module_(module) {}

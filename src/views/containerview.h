@@ -1,5 +1,5 @@
 #pragma once
-#include "app/documentview.h"
+#include "views/documentview.h"
 #include "views/viewcontext.h"
 
 class QTreeWidgetItem;
@@ -7,7 +7,7 @@ class QTreeWidgetItem;
 namespace views {
 
 // Summary documents: a list of links over the document's picture.
-class ContainerView : public app::DocumentView {
+class ContainerView : public DocumentView {
  public:
   explicit ContainerView(const ViewContext& context);
   void Enter(const store::DocumentRecord& document) override { ShowContainer(document); }

@@ -1,15 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "app/documentview.h"
 #include "media/viewportwidgets.h"
 #include "views/articlearea.h"
+#include "views/documentview.h"
 
 namespace views {
 
 // Images and diagrams: the picture above, centred or with scroll bars, and its
 // caption in a band at the bottom.
-class ImageView : public app::DocumentView {
+class ImageView : public DocumentView {
  public:
   ImageView(const ViewContext& context, ArticleArea& area);
   void Enter(const store::DocumentRecord& document) override { ShowImageDocument(document); }

@@ -1,13 +1,13 @@
 #pragma once
-#include "app/documentview.h"
 #include "views/articlearea.h"
+#include "views/documentview.h"
 
 namespace views {
 
 // The text halves of sound and video documents: the text above the player bar,
 // and for videos the video frame above the text. The players themselves open
 // the media once the view stands.
-class SoundTextView : public app::DocumentView {
+class SoundTextView : public DocumentView {
  public:
   SoundTextView(const ViewContext& context, ArticleArea& area) : context_(context), area_(area) {}
   void Enter(const store::DocumentRecord& document) override;
@@ -19,7 +19,7 @@ class SoundTextView : public app::DocumentView {
   ArticleArea& area_;
 };
 
-class VideoTextView : public app::DocumentView {
+class VideoTextView : public DocumentView {
  public:
   VideoTextView(const ViewContext& context, ArticleArea& area) : context_(context), area_(area) {}
   void Enter(const store::DocumentRecord& document) override;

@@ -4,15 +4,15 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/cdlocator.h"
 #include "hypertext/searchhits.h"
 #include "store/documentstore.h"
+#include "views/mediafolders.h"
 
 namespace views {
 
 struct ViewContext {
   QWidget& surface;                   // the main window's client area
-  const app::MediaFolders& media;     // follows the disc found last
+  const MediaFolders& media;          // follows the disc found last
   const store::DocumentStore& documents;
   std::function<int()> fontSize;      // the user's article font size, 10..14 points
   std::function<int()> statusBarHeight;  // twips

@@ -18,7 +18,7 @@ class CdLocatorTest : public ::testing::Test {
   }
   testsupport::TempFolder base{"cd"};
   testsupport::ListedDrives drives;
-  MediaFolders folders;
+  views::MediaFolders folders;
 };
 
 TEST_F(CdLocatorTest, FindsTheFirstDriveHoldingTheMarker) {
@@ -48,7 +48,7 @@ TEST_F(CdLocatorTest, FoldersFollowTheDiscFoundLast) {
 TEST_F(CdLocatorTest, AMissingDiscLeavesTheFoldersAlone) {
   drives.roots = {Drive("d", "varelo99.cd1"), (base.path() / "unplugged").string()};
   ASSERT_TRUE(LocateCD(drives, 1, folders));
-  const MediaFolders before = folders;
+  const views::MediaFolders before = folders;
   EXPECT_FALSE(LocateCD(drives, 2, folders));
   EXPECT_EQ(folders.BitmapFolder, before.BitmapFolder);
   EXPECT_EQ(CdForDocType(12), 1);

@@ -10,7 +10,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class RecordingView : public DocumentView {
+class RecordingView : public views::DocumentView {
  public:
   RecordingView(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
   void Enter(const store::DocumentRecord& d) override { log_.push_back("enter " + name_ + " " + std::to_string(d.Ident)); }

@@ -1,5 +1,5 @@
-// The full-text search, the assistant and the quick search on the real main
-// window, over the built sample.
+// The search tool, the full-text search, the assistant and the quick search
+// on the real main window, over the built sample.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,12 +7,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -22,8 +26,10 @@
 #include "app/forms/toolkitpanel.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
+#include "store/keywordfiles.h"
 #include "support/listeddrives.h"
 #include "support/modal.h"
+#include "support/tempfolder.h"
 
 namespace app {
 namespace {
@@ -48,14 +54,43 @@ class MessageCatcher : public QObject {
   QTimer timer_;
 };
 
+// Runs `handle` on the next popup menu that opens.
+void WhenPopupOpens(std::function<void(QMenu*)> handle) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      handle(menu);
+    }
+  });
+  timer->start(10);
+}
+
+// Chooses the item of an open popup as Enter on it does.
+void Choose(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions())
+    if (action->text() == text) menu->setActiveAction(action);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(menu, &enter);
+}
+
+void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
 class SearchToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    common::SaveSetting(settings, "InstallPath", std::string(SAMPLE_OUT) + "/data");
+    common::SaveSetting(settings, "InstallPath", DataFolder());
     ASSERT_TRUE(application.Main({"varelo99", "-nostart"}));
     main().resize(800, 600);
+    main().SetUiSound([this](int sound) { sounds.push_back(sound); });
     QApplication::processEvents();
   }
+  virtual std::string DataFolder() { return std::string(SAMPLE_OUT) + "/data"; }
   FormMain& main() { return *application.MainWindow(); }
   template <typename W = QWidget>
   W* Find(const char* name) {
@@ -66,6 +101,20 @@ class SearchToolTest : public ::testing::Test {
   void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
+  }
+  KeywordListBox& Liste() { return *Find<KeywordListBox>("Liste"); }
+  std::int32_t Selection() { return Liste().List().Selection(); }
+  // A point on row `row` of the keyword list.
+  QPoint Row(int row) { return {40, Liste().contentsRect().top() + row * Liste().RowHeight() + 2}; }
+  // Types into the search box and answers the keyword selected.
+  std::int32_t TypeAhead(const QString& text) {
+    Find<QLineEdit>("SuchMich")->setText(text);
+    return Selection();
+  }
+  std::int32_t Ident() { return application.dispatcher().CurrentDocument.Ident; }
+  void Show(std::int32_t ident) {
+    application.dispatcher().CurrentDocument = application.documents().LoadDocumentByIdent(ident);
+    application.dispatcher().ShowDocument();
   }
   // Red pixels of the article, where search hits are drawn.
   int RedPixels() {
@@ -83,6 +132,7 @@ class SearchToolTest : public ::testing::Test {
   platform::MemoryRegistry registry;
   testsupport::ListedDrives drives{{std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"}};
   Application application{settings, registry, drives};
+  std::vector<int> sounds;
 };
 
 TEST_F(SearchToolTest, TheTextTabSearchesListsAndMarksTheWordsInRed) {
@@ -223,6 +273,228 @@ TEST_F(SearchToolTest, ALetterOverTheWindowOpensTheQuickSearch) {
   EXPECT_EQ(main().ToolKit()->CurrentTab(), 3);
   EXPECT_EQ(application.searchTool().ThemeIndex, 1);
   EXPECT_GE(ResultCount(), 2);
+}
+
+TEST_F(SearchToolTest, ArrowsMoveTheSelectionWhateverHasTheFocusWhileTheToolIsOpen) {
+  main().OpenSearchTool();
+  const std::int32_t paris = TypeAhead("par");
+  ASSERT_GE(paris, 0);
+  auto* tree = Find<QTreeWidget>("Tree");
+  QTreeWidgetItem* node = tree->currentItem();
+  Key(tree, Qt::Key_Down);
+  EXPECT_EQ(Selection(), paris + 1);
+  EXPECT_EQ(tree->currentItem(), node);  // the key went to the list, not to the tree
+  Key(Find("SuchMich"), Qt::Key_Up);
+  EXPECT_EQ(Selection(), paris);
+
+  // Parked, the tool takes no keys.
+  main().CloseSearchTool();
+  Key(main().Surface(), Qt::Key_Down);
+  EXPECT_EQ(Selection(), paris);
+
+  // Without a selection the tree keeps its own arrows.
+  main().OpenSearchTool();
+  emit tree->itemClicked(node, 0);
+  ASSERT_EQ(Selection(), -1);
+  Key(tree, Qt::Key_Down);
+  EXPECT_NE(tree->currentItem(), node);
+  EXPECT_EQ(Selection(), -1);
+}
+
+TEST_F(SearchToolTest, FullTextResultsCanBeWalkedAndOpenedByKeyboard) {
+  main().OpenSearchTool();
+  ClickTab(2);
+  auto* text = Find<QLineEdit>("ftrText");
+  text->setText("grotte");
+  Key(text, Qt::Key_Return);
+  ASSERT_GE(ResultCount(), 2);
+
+  // Enter in the full-text box searches again instead of opening.
+  Mouse(&Liste(), QEvent::MouseButtonPress, Row(0));
+  ASSERT_EQ(Selection(), 1);
+  Key(text, Qt::Key_Return);
+  EXPECT_EQ(Selection(), -1);
+  EXPECT_TRUE(main().IsSearchToolOpen());
+  EXPECT_EQ(application.dispatcher().CurrentDocument.DocType, 0);
+
+  // Anywhere else Enter opens the result selected.
+  Mouse(&Liste(), QEvent::MouseButtonPress, Row(0));
+  Key(&Liste(), Qt::Key_Down);
+  ASSERT_EQ(Selection(), 2);
+  Key(&Liste(), Qt::Key_Return);
+  const store::KeywordFiles keywords(std::string(SAMPLE_OUT) + "/data/");
+  const std::int32_t second = application.searchTool().ResultList[2];
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Position, keywords.ReadKeyword(second).Position);
+  EXPECT_FALSE(main().IsSearchToolOpen());
+}
+
+TEST_F(SearchToolTest, TheThemeAndMediaTabsKeepTheKeywordListUnlessItShowsResults) {
+  main().OpenSearchTool();
+  const QString all = main().StatusPanel(3);
+  const std::int32_t paris = TypeAhead("par");
+  ASSERT_GE(paris, 0);
+  ClickTab(1);
+  EXPECT_EQ(Selection(), paris);
+  ClickTab(3);
+  EXPECT_EQ(main().StatusPanel(1), "Historique");
+  ClickTab(0);
+  EXPECT_EQ(Selection(), paris);
+  EXPECT_EQ(main().StatusPanel(1), "Tous les thèmes");
+  EXPECT_EQ(main().StatusPanel(3), all);
+
+  ClickTab(2);
+  EXPECT_EQ(application.searchTool().ListMode, 2);
+  ClickTab(0);
+  EXPECT_EQ(application.searchTool().ListMode, 1);
+  EXPECT_EQ(Selection(), -1);
+  EXPECT_EQ(main().StatusPanel(3), all);
+}
+
+TEST_F(SearchToolTest, OnlyTheLeftButtonOpensOnADoubleClick) {
+  main().OpenSearchTool();
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    // The right button brings its popup up again; leaving it opens nothing.
+    if (button == Qt::RightButton) WhenPopupOpens([](QMenu* menu) { Choose(menu, "&Annuler"); });
+    Mouse(&Liste(), QEvent::MouseButtonDblClick, Row(1), button);
+    EXPECT_EQ(Selection(), Liste().List().Start() + 1) << button;
+    EXPECT_EQ(application.dispatcher().CurrentDocument.DocType, 0) << button;
+  }
+  Mouse(&Liste(), QEvent::MouseButtonDblClick, Row(1));
+  EXPECT_NE(application.dispatcher().CurrentDocument.DocType, 0);
+  EXPECT_FALSE(main().IsSearchToolOpen());
+}
+
+TEST_F(SearchToolTest, TheHistoryListHasThePopupThatOpensTheEntry) {
+  Show(1001);
+  Show(4004);
+  main().OpenSearchTool();
+  ClickTab(3);
+  auto* history = Find<QTreeWidget>("HistList");
+  ASSERT_EQ(history->topLevelItemCount(), 2);
+  QTreeWidgetItem* older = history->topLevelItem(1);
+  history->setCurrentItem(older);
+  const QPoint at = history->visualItemRect(older).center();
+
+  QStringList items;
+  WhenPopupOpens([&items](QMenu* menu) {
+    EXPECT_EQ(menu->objectName(), "popSuch");
+    for (const QAction* action : menu->actions())
+      if (action->isVisible()) items << (action->isEnabled() ? "" : "-") + action->text();
+    ASSERT_NE(menu->defaultAction(), nullptr);
+    EXPECT_EQ(menu->defaultAction()->text(), "A&fficher");
+    Choose(menu, "&Annuler");
+  });
+  Mouse(history->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton);
+  EXPECT_EQ(items, (QStringList{"A&fficher", "", "-&Nouveau favori", "&Annuler"}));
+  EXPECT_EQ(Ident(), 4004);
+
+  WhenPopupOpens([](QMenu* menu) { Choose(menu, "A&fficher"); });
+  Mouse(history->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton);
+  EXPECT_EQ(Ident(), 1001);
+  EXPECT_FALSE(main().IsSearchToolOpen());
+  EXPECT_EQ(history->topLevelItem(0)->text(0), "Lascaux");  // shown again, it is the newest
+}
+
+TEST_F(SearchToolTest, CtrlZGoesBackEvenFromTheSearchBox) {
+  Show(1001);
+  Show(4004);
+  main().OpenSearchTool();
+  auto* box = Find<QLineEdit>("SuchMich");
+  box->setFocus();
+  box->insert("vol");
+  ASSERT_TRUE(box->isUndoAvailable());
+  Key(box, Qt::Key_Z, {}, Qt::ControlModifier);
+  EXPECT_EQ(Ident(), 1001);
+  EXPECT_EQ(box->text(), "vol");
+
+  // With "Retour" disabled the box has its undo back.
+  ASSERT_FALSE(main().MenuItem("menuEditBack")->isEnabled());
+  main().OpenSearchTool();
+  Key(box, Qt::Key_Z, {}, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), "");
+  EXPECT_EQ(Ident(), 1001);
+}
+
+TEST_F(SearchToolTest, TheAssistantPictureLooksPressedAndOpensOnTheClickWithASound) {
+  main().OpenSearchTool();
+  sounds.clear();
+  QWidget* picture = Find("StartAssi");
+  const int boxTop = Find("SuchMich")->y();
+  const QPoint rest(3120 / 15, boxTop + 1);
+  EXPECT_EQ(picture->pos(), rest);
+  Mouse(picture, QEvent::MouseButtonPress, {5, 5});
+  EXPECT_EQ(picture->pos(), QPoint(3135 / 15, boxTop + 2));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  QString opened;
+  WhenModalOpens([&](QWidget* dialog) {
+    opened = dialog->objectName();
+    EXPECT_EQ(picture->pos(), rest);
+    dialog->findChild<QPushButton*>("Command2")->click();
+  });
+  Mouse(picture, QEvent::MouseButtonRelease, {5, 5});
+  EXPECT_EQ(opened, "FormAssi");
+  EXPECT_EQ(sounds, std::vector<int>{101});
+
+  // Let go elsewhere, the press is no click.
+  Mouse(picture, QEvent::MouseButtonPress, {5, 5});
+  Mouse(picture, QEvent::MouseButtonRelease, {200, 5});
+  EXPECT_EQ(picture->pos(), rest);
+  EXPECT_EQ(sounds, std::vector<int>{101});
+}
+
+TEST_F(SearchToolTest, TypeAheadTakesCharactersOutsideTheCodePageAsQuestionMarks) {
+  main().OpenSearchTool();
+  const std::int32_t paris = TypeAhead("par");
+  ASSERT_GE(paris, 0);
+  // No keyword begins with "?": the selection stays where it was.
+  for (const char* text : {"ł", "parł", "Ωméga"}) EXPECT_EQ(TypeAhead(QString::fromUtf8(text)), paris) << text;
+}
+
+// The sample with its keyword file cut short: the theme ranges and the
+// letter buckets point past its end.
+class DamagedSampleTest : public SearchToolTest {
+ protected:
+  std::string DataFolder() override {
+    namespace fs = std::filesystem;
+    for (const auto& file : fs::directory_iterator(std::string(SAMPLE_OUT) + "/data"))
+      if (file.is_regular_file()) fs::copy_file(file.path(), copy.path() / file.path().filename());
+    fs::resize_file(copy.path() / "varelo99.lut", kReadable * store::kKeywordRecordSize);
+    return copy.path().string();
+  }
+  // Non-white pixels of the list's rows, the scroll bar left out.
+  int Ink() {
+    const QImage shot = Liste().grab().toImage();
+    const QRect rows = Liste().contentsRect().adjusted(0, 0, -Find("ListScroll")->width(), 0);
+    int ink = 0;
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+      for (int x = rows.left(); x <= rows.right(); ++x) ink += shot.pixelColor(x, y) != Qt::white;
+    return ink;
+  }
+
+  static constexpr int kReadable = 40;
+  testsupport::TempFolder copy{"damaged"};
+};
+
+TEST_F(DamagedSampleTest, TheListPaintsWhatItCanReadAndKeepsRunning) {
+  main().OpenSearchTool();
+  EXPECT_GT(Ink(), 0);  // the first rows are readable
+  for (const char* text : {"zo", "par", "a"}) TypeAhead(text);  // keywords past the end are not found
+  auto* scroll = Find<QScrollBar>("ListScroll");
+  ASSERT_TRUE(scroll->isVisible());
+  scroll->setValue(scroll->maximum());
+  EXPECT_EQ(Ink(), 0);  // the last rows cannot be read: blank
+
+  Mouse(&Liste(), QEvent::MouseButtonPress, Row(0));
+  ASSERT_GT(Selection(), kReadable);
+  Key(Find("SuchMich"), Qt::Key_Down);
+  EXPECT_EQ(Ink(), 0);
+
+  MessageCatcher messages;
+  Key(Find("SuchMich"), Qt::Key_Return);
+  EXPECT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts.value(0).startsWith("Ce document n'a pas pu être lu."));
+  EXPECT_TRUE(main().IsSearchToolOpen());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The viewer's start-up and shutdown against the built sample encyclopedia,
-// with settings, registry and drives held in memory.
+// The viewer's start-up, shutdown and history against the built sample
+// encyclopedia, with settings, registry and drives held in memory.
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -9,11 +10,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
+#include "app/documentopener.h"
 #include "app/forms/formcd.h"
 #include "app/forms/formmain.h"
 #include "app/forms/sidebarwidget.h"
+#include "app/historycontroller.h"
 #include "common/registry.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
@@ -165,6 +169,36 @@ TEST_F(StartupTest, RetryFindsTheDiscOnceInserted) {
   });
   ASSERT_TRUE(Start());
   EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 60019);
+}
+
+// The history on its own: a bare main window and a dispatcher without views.
+TEST(HistoryController, RecordsGoesBackAndTurnsRetourOff) {
+  FormMain window;
+  const store::DocumentStore documents(std::string(SAMPLE_OUT) + "/data/");
+  search::History history;
+  search::VisitedRing visited;
+  std::unique_ptr<HistoryController> controller;
+  DispatchHooks hooks;
+  hooks.addToHistory = [&controller](const store::DocumentRecord& shown) { controller->AddToHistory(shown); };
+  Dispatcher dispatcher(hooks);
+  DocumentOpener opener(dispatcher, documents, [&window] { return &window; });
+  controller = std::make_unique<HistoryController>(window, history, visited, dispatcher, opener);
+  QAction* back = window.MenuItem("menuEditBack");
+
+  for (const std::int32_t ident : {1001, 4004, 4004}) opener.ShowIdent(ident);  // the same twice: one entry
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_TRUE(visited.Contains(1001) && visited.Contains(4004));
+  const auto* list = window.findChild<QTreeWidget*>("HistList");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "Paris");
+  EXPECT_EQ(list->topLevelItem(1)->data(0, Qt::UserRole).toString(), "a 1");
+
+  back->trigger();
+  EXPECT_EQ(dispatcher.CurrentDocument.Ident, 1001);
+  EXPECT_EQ(history.size(), 1u);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_EQ(list->topLevelItemCount(), 1);
 }
 
 }  // namespace

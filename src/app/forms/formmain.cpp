@@ -88,6 +88,13 @@ void FormMain::BuildStatusBar() {
 
 QAction* FormMain::MenuItem(const char* name) const { return menuBar()->findChild<QAction*>(name); }
 
+void FormMain::CheckFontSize(int size) {
+  for (const char* item : {"menuFontSmall", "menuFontMedium", "menuFontLarge"}) {
+    QAction* action = MenuItem(item);
+    action->setChecked(action->data().toInt() == size);
+  }
+}
+
 void FormMain::SetBackground(QImage picture) {
   background_ = std::move(picture);
   centralWidget()->update();
@@ -166,6 +173,9 @@ void FormMain::ApplyLayout() {
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && TakesLetter(watched, *static_cast<QKeyEvent*>(event))) return true;
+  // Kept from the text box, the override stays unaccepted and the menu's shortcut fires.
+  if (event->type() == QEvent::ShortcutOverride && KeepsBackShortcut(watched, *static_cast<QKeyEvent*>(event)))
+    return true;
   if (watched == centralWidget()) {
     if (event->type() == QEvent::Resize) ApplyLayout();
     if (event->type() == QEvent::MouseMove && autoExpand_ &&
@@ -192,6 +202,15 @@ bool FormMain::TakesLetter(QObject* receiver, const QKeyEvent& key) {
     return false;
   emit LetterTyped(key.text());
   return true;
+}
+
+bool FormMain::KeepsBackShortcut(QObject* receiver, const QKeyEvent& key) const {
+  // A text box takes Ctrl+Z as its own undo; the menu binds it to "&Retour",
+  // which wins while it is enabled.
+  const auto* edit = qobject_cast<const QLineEdit*>(receiver);
+  const QAction* back = MenuItem("menuEditBack");
+  return edit != nullptr && edit->window() == this && back->isEnabled() &&
+         back->shortcut().matches(QKeySequence(key.keyCombination())) == QKeySequence::ExactMatch;
 }
 
 void FormMain::keyPressEvent(QKeyEvent* event) {

@@ -56,6 +56,8 @@ class FormMain : public QMainWindow {
 
   const MainLayout& Layout() const { return layout_; }
   QAction* MenuItem(const char* name) const;
+  // Checks the font-size item of `size` points and unchecks the others.
+  void CheckFontSize(int size);
 
  signals:
   // A letter typed over the window while the search tool is parked.
@@ -76,6 +78,8 @@ class FormMain : public QMainWindow {
   void OutlineClicked(int headingTop);
   // A letter for the quick search, sent on as LetterTyped.
   bool TakesLetter(QObject* receiver, const QKeyEvent& key);
+  // True when `key` over a text box of this window belongs to "&Retour".
+  bool KeepsBackShortcut(QObject* receiver, const QKeyEvent& key) const;
 
   QImage background_;
   ToolKitPanel* toolKit_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "common/cp1252.h"
+#include "store/storeerror.h"
 #include "views/imagelists.h"
 
 namespace app {
@@ -13,6 +14,9 @@ KeywordListBox::KeywordListBox(QWidget* parent) : QFrame(parent), scroll_(new QS
   setObjectName("Liste");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   scroll_->setObjectName("ListScroll");
+  // A click gives the list the focus, so that Enter opens what was clicked
+  // rather than acting in the box that had the focus before.
+  setFocusPolicy(Qt::ClickFocus);
   for (const QIcon& icon : views::images::OutlineImages()) icons_.append(icon.pixmap(10, 12));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     list_.SetScrollValue(value);
@@ -61,7 +65,12 @@ void KeywordListBox::paintEvent(QPaintEvent* event) {
   for (int k = 0; k <= WholeRows(); ++k) {
     const std::int32_t item = list_.ItemAtRow(k);
     if (item < 0) break;
-    const Entry entry = entryOf_(item);
+    Entry entry;
+    try {
+      entry = entryOf_(item);
+    } catch (const store::StoreError&) {
+      continue;  // a row that cannot be read stays blank; the others are still drawn
+    }
     const QRect row(inner.left() + 12, inner.top() + k * h, textRight - inner.left() - 12, h - 3);
     const bool selected = item == list_.Selection();
     if (selected) painter.fillRect(row, palette().highlight());
@@ -82,7 +91,7 @@ void KeywordListBox::mousePressEvent(QMouseEvent* event) {
 
 void KeywordListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
-  if (list_.Selection() >= 0) emit Opened();
+  if (event->button() == Qt::LeftButton && list_.Selection() >= 0) emit Opened();
 }
 
 }  // namespace app

@@ -12,7 +12,8 @@ class QScrollBar;
 namespace app {
 
 // The owner-drawn list "Liste" of the search tool with its scroll bar
-// "ListScroll": every paint reads the visible rows through `entryOf`.
+// "ListScroll": every paint reads the visible rows through `entryOf`, which
+// may throw store::StoreError for a row that cannot be read.
 class KeywordListBox : public QFrame {
   Q_OBJECT
  public:
@@ -32,7 +33,7 @@ class KeywordListBox : public QFrame {
   int RowHeight() const;
 
  signals:
-  void Opened();  // double click on an item
+  void Opened();  // double click with the left button
   void MenuRequested(QPoint global);  // right button on an item
 
  protected:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,8 @@ namespace app {
 namespace {
 
 constexpr int kTitleHeight = 300;
+constexpr int kStartAssiLeft = 3120;
+constexpr int kStartAssiPressedLeft = 3135;
 
 struct TabSpec {
   const char* caption;
@@ -153,7 +156,26 @@ void ToolKitPanel::BuildSearchBox() {
   auto* assistant = Named<QLabel>(this, "StartAssi");
   assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");
+  assistant->installEventFilter(this);
+  startAssi_ = assistant;
   list_ = new KeywordListBox(this);
+}
+
+void ToolKitPanel::PressAssistant(bool pressed) {
+  // One pixel right and down of its place beside the search box.
+  startAssi_->move(Px(pressed ? kStartAssiPressedLeft : kStartAssiLeft), suchMich_->y() + (pressed ? 2 : 1));
+}
+
+bool ToolKitPanel::eventFilter(QObject* watched, QEvent* event) {
+  const bool pressed = event->type() == QEvent::MouseButtonPress;
+  if (watched != startAssi_ || (!pressed && event->type() != QEvent::MouseButtonRelease))
+    return QFrame::eventFilter(watched, event);
+  PressAssistant(pressed);
+  // A click is the left button let go over the picture.
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (!pressed && mouse->button() == Qt::LeftButton && startAssi_->rect().contains(mouse->position().toPoint()))
+    emit AssistantClicked();
+  return true;
 }
 
 void ToolKitPanel::ApplyLayout(const MainLayout& l) {
@@ -178,7 +200,7 @@ void ToolKitPanel::ApplyLayout(const MainLayout& l) {
   channelScroll->setValue(0);
   PlaceFullTextPanel(width);
   suchMich_->setGeometry(left, Px(l.suchMichTop), Px(2880), suchMich_->sizeHint().height());
-  findChild<QWidget*>("StartAssi")->setGeometry(Px(3120), Px(l.startAssiTop), 20, 20);
+  startAssi_->setGeometry(Px(kStartAssiLeft), Px(l.startAssiTop), 20, 20);
   auto* list = findChild<QFrame*>("Liste");
   list->setGeometry(left, Px(l.listeTop), width, Px(l.listeOuterHeight));
   const int border = list->frameWidth();

@@ -32,6 +32,11 @@ class ToolKitPanel : public QFrame {
  signals:
   void CloseClicked();
   void TabClicked(int tab);
+  // A click on the picture "StartAssi" beside the search box.
+  void AssistantClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildTitle();
@@ -40,12 +45,15 @@ class ToolKitPanel : public QFrame {
   void BuildSearchBox();
   void BuildFullTextPanel();
   void PlaceFullTextPanel(int width);
+  // The picture looks pressed while the mouse button is down on it.
+  void PressAssistant(bool pressed);
 
   TabStrip* tabs_ = nullptr;
   QFrame* tabPage_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* mediaTree_ = nullptr;
   QLineEdit* suchMich_ = nullptr;
+  QWidget* startAssi_ = nullptr;
   KeywordListBox* list_ = nullptr;
 };
 

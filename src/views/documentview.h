@@ -1,7 +1,7 @@
 #pragma once
 #include "store/documentrecord.h"
 
-namespace app {
+namespace views {
 
 // A view of FormMain that shows the documents of one or more types. It owns
 // its controls: entering shows and fills them, leaving hides them again.
@@ -14,4 +14,4 @@ class DocumentView {
   virtual void Refresh(const store::DocumentRecord& document) = 0;
 };
 
-}  // namespace app
+}  // namespace views

@@ -1,0 +1,287 @@
+#include "app/searchtoolcontroller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "app/forms/formassi.h"
+#include "app/forms/formhelp.h"
+#include "app/forms/formmain.h"
+#include "app/forms/formquick.h"
+#include "app/forms/keywordlistbox.h"
+#include "app/forms/popsuch.h"
+#include "app/forms/toolkitpanel.h"
+#include "app/fulltexttool.h"
+#include "app/resstring.h"
+#include "app/treefill.h"
+#include "common/cp1252.h"
+#include "common/letters.h"
+#include "search/keywordlookup.h"
+#include "store/storeerror.h"
+#include "store/treeshape.h"
+#include "views/imagelists.h"
+
+namespace app {
+namespace {
+
+// On the quiz's player screen letters are typed into the players' names.
+constexpr int kQuizPlayerScreen = 103;
+constexpr int kResultMode = 2;
+
+}  // namespace
+
+SearchToolController::SearchToolController(FormMain& window, const DataFiles& files,
+                                           search::SearchToolState& state, Dispatcher& dispatcher,
+                                           DocumentOpener& opener, FormHelp& help)
+    : window_(window),
+      tool_(*window.ToolKit()),
+      files_(files),
+      state_(state),
+      dispatcher_(dispatcher),
+      opener_(opener),
+      help_(help),
+      fullTextTool_(new FullTextTool(tool_, state, files.keywords, files.fullText, [this] { FillKeywordList(); })) {
+  Wire();
+  QApplication::instance()->installEventFilter(this);
+}
+
+void SearchToolController::Wire() {
+  KeywordListBox& list = *tool_.Liste();
+  list.SetSource([this](std::int32_t item) {
+    const store::KeywordEntry entry = files_.keywords.ReadKeyword(KeywordOfItem(item));
+    return KeywordListBox::Entry{entry.Keyword, entry.DocType};
+  });
+  connect(&list, &KeywordListBox::Opened, this, &SearchToolController::OpenSelection);
+  connect(&list, &KeywordListBox::MenuRequested, this, [this](QPoint where) {
+    if (ExecPopSuch(&window_, where)) OpenSelection();
+  });
+  connect(tool_.SuchMich(), &QLineEdit::textChanged, this, &SearchToolController::TypeAhead);
+  connect(&tool_, &ToolKitPanel::TabClicked, this, &SearchToolController::ShowTab);
+  connect(&tool_, &ToolKitPanel::AssistantClicked, this, [this] {
+    window_.PlayUiSound(kUiSoundClick);
+    OpenAssistant();
+  });
+  connect(window_.MenuItem("menuDateiAssi"), &QAction::triggered, this, &SearchToolController::OpenAssistant);
+  connect(&window_, &FormMain::LetterTyped, this, [this](const QString& letter) {
+    if (dispatcher_.CurrentDocument.DocType != kQuizPlayerScreen) OpenQuickSearch(letter);
+  });
+  connect(tool_.Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    state_.ThemeIndex = item->data(0, kNodeNumberRole).toInt();
+    state_.ListMode = 1;
+    FillKeywordList();
+  });
+  connect(tool_.MediaTree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const auto node = static_cast<std::size_t>(item->data(0, kNodeNumberRole).toInt());
+    if (node >= state_.MediaTreeTable.size()) return;
+    state_.MediaFilter = state_.MediaTreeTable[node].RangeStart[0];
+    state_.MediaFilterName = item->text(0).toStdString();
+    state_.ListMode = 1;
+    FillKeywordList();
+  });
+}
+
+const store::TreeRecord* SearchToolController::ThemeNode() const {
+  const auto theme = static_cast<std::size_t>(state_.ThemeIndex);
+  return theme < state_.ThemeTree.size() ? &state_.ThemeTree[theme] : nullptr;
+}
+
+void SearchToolController::FillKeywordList() {
+  const store::TreeRecord* node = ThemeNode();
+  if (node == nullptr) return;
+  const auto filter = static_cast<std::size_t>(std::clamp(state_.MediaFilter, 0, store::kMediaFilterCount - 1));
+  std::int32_t start = node->RangeStart[filter], end = node->RangeEnd[filter];
+  if (state_.ListMode == kResultMode) {
+    start = 1;
+    end = state_.ResultEnd;
+  }
+  if (end <= start) start = end = -1;
+  KeywordListBox& list = *tool_.Liste();
+  list.List().Fill(start, end);
+  ShowListStatus();
+  list.Refill();
+}
+
+// Panels 1 and 2 name the theme and the media filter, panel 3 counts the list.
+void SearchToolController::ShowListStatus() {
+  const store::TreeRecord* node = ThemeNode();
+  if (node == nullptr) return;
+  window_.SetStatusPanel(1, QString::fromStdString(common::Cp1252ToUtf8(store::TrimmedTreeName(*node))));
+  window_.SetStatusPanel(2, QString::fromStdString(state_.MediaFilterName));
+  window_.SetStatusPanel(3, QString::fromStdString(tool_.Liste()->List().CountText()));
+}
+
+void SearchToolController::ShowTab(int tab) {
+  tool_.ShowTab(tab);
+  if (tab <= 2) {
+    // Only the results give way to the keywords: a keyword list keeps its
+    // range and its selection.
+    if (state_.ListMode == kResultMode) {
+      state_.ListMode = 1;
+      FillKeywordList();
+    } else {
+      ShowListStatus();
+    }
+    tool_.SuchMich()->setFocus();
+  } else if (tab == 3) {
+    if (state_.ListMode != kResultMode) {
+      state_.ListMode = kResultMode;
+      FillKeywordList();
+    }
+    fullTextTool_->Enter();
+  } else {
+    window_.SetStatusPanel(1, ResString(common::kStrHistoryTab + tab - 4));
+    if (tab == 4) {
+      window_.SetStatusPanel(2, "");
+      window_.SetStatusPanel(3, "");
+    }
+  }
+}
+
+hypertext::SearchHits SearchToolController::SearchHits() const {
+  return state_.ListMode == kResultMode ? hypertext::SearchHits(state_.Criteria) : hypertext::SearchHits{};
+}
+
+// Keyword record of a list item: itself in the keyword list, looked up in the results.
+std::int32_t SearchToolController::KeywordOfItem(std::int32_t item) const {
+  if (state_.ListMode != kResultMode) return item;
+  return item >= 1 && item < static_cast<std::int32_t>(state_.ResultList.size())
+             ? state_.ResultList[static_cast<std::size_t>(item)]
+             : 0;
+}
+
+void SearchToolController::TypeAhead(const QString& text) {
+  if (text.isEmpty()) return;
+  // A character the code page cannot hold matches no keyword, as in the full-text boxes.
+  std::string prefix = common::Utf8ToCp1252Lossy(text.toStdString());
+  KeywordListBox& list = *tool_.Liste();
+  try {
+    std::int32_t found = -1;
+    if (state_.ListMode == kResultMode) {
+      // The results are in no alphabetical order: the first that begins so.
+      const std::string lower = common::LowerCp1252(prefix);
+      for (std::int32_t item = list.List().Start(); found == -1 && item >= 0 && item < list.List().End(); ++item)
+        if (common::LowerCp1252(files_.keywords.ReadKeyword(KeywordOfItem(item)).Keyword).starts_with(lower))
+          found = item;
+    } else {
+      found = search::FindKeyword(prefix, state_.ThemeIndex, state_.MediaFilter, state_.ThemeTree, files_.keywords,
+                                  state_.Cache);
+    }
+    if (found == -1) return;
+    list.List().Select(found);
+    list.ShowSelection();
+  } catch (const store::StoreError&) {
+    // A damaged index leaves the selection where it was.
+  }
+}
+
+void SearchToolController::OpenSelection() {
+  const std::int32_t item = tool_.Liste()->List().Selection();
+  if (item < 0) return;
+  if (!opener_.Load([this, item] {
+        return files_.documents.ReadDocumentAt(files_.keywords.ReadKeyword(KeywordOfItem(item)).Position);
+      }))
+    return;
+  window_.CloseSearchTool();
+  dispatcher_.ShowDocument();
+}
+
+bool SearchToolController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !window_.IsSearchToolOpen()) return false;
+  const auto* receiver = qobject_cast<const QWidget*>(watched);
+  return receiver != nullptr && receiver->window() == &window_ &&
+         ListKey(*receiver, static_cast<QKeyEvent*>(event)->key());
+}
+
+// Keys over any control of the window while the tool is open: the arrows move
+// the selection, Enter opens it, Esc parks the tool. True when the key was used.
+bool SearchToolController::ListKey(const QWidget& receiver, int key) {
+  KeywordListBox& list = *tool_.Liste();
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (!(key == Qt::Key_Up ? list.List().Up() : list.List().Down())) return false;
+      list.Refill();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // In the full-text box Enter starts the search (FullTextTool).
+      if (receiver.objectName() == "ftrText") return false;
+      if (list.List().Selection() >= 0) {
+        tool_.SuchMich()->selectAll();
+        OpenSelection();
+      }
+      return true;
+    case Qt::Key_Escape:
+      window_.CloseSearchTool();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SearchToolController::SelectScope(int themeNode, int mediaNode) {
+  SelectNode(*tool_.Tree(), themeNode);
+  SelectNode(*tool_.MediaTree(), mediaNode);
+  state_.ThemeIndex = themeNode;
+  const auto media = static_cast<std::size_t>(mediaNode);
+  state_.MediaFilter = media < state_.MediaTreeTable.size() ? state_.MediaTreeTable[media].RangeStart[0] : 0;
+  const QTreeWidgetItem* item = tool_.MediaTree()->currentItem();
+  state_.MediaFilterName = item ? item->text(0).toStdString() : "";
+}
+
+void SearchToolController::OpenAssistant() {
+  const AssiStart start{CurrentNode(*tool_.Tree(), 1), CurrentNode(*tool_.MediaTree(), 1), tool_.CurrentTab() == 3,
+                        fullTextTool_->Text().text(), fullTextTool_->Mode().currentIndex(), tool_.SuchMich()->text()};
+  FormAssi dialog(start, state_.ThemeTree, state_.MediaTreeTable, views::images::OutlineImages(), &window_);
+  dialog.SetHelp([this](int topic) { help_.ShowTopic(topic); });
+  if (dialog.exec() != QDialog::Accepted) return;
+  const AssiChoice choice = dialog.Choice();
+  SelectScope(choice.themeNode, choice.mediaNode);
+  state_.ListMode = 1;
+  FillKeywordList();
+  if (!choice.fullText) {
+    ShowTab(1);
+    // The list was filled anew, so the word is looked up even when the box holds it already.
+    if (tool_.SuchMich()->text() == choice.word) TypeAhead(choice.word);
+    else tool_.SuchMich()->setText(choice.word);
+    window_.OpenSearchTool();
+    return;
+  }
+  fullTextTool_->Mode().setCurrentIndex(choice.ftrMode);
+  window_.OpenSearchTool();
+  fullTextTool_->Text().setText(choice.searchText);
+  ShowTab(3);
+  fullTextTool_->Search();
+}
+
+void SearchToolController::OpenQuickSearch(const QString& letter) {
+  store::DocumentRecord found;
+  const auto lookUp = [this, &found](const QString& text) {
+    try {
+      found = search::FindDocumentByKeyword(common::Utf8ToCp1252Lossy(text.toStdString()), state_.ThemeTree,
+                                            files_.keywords, files_.documents, state_.Cache);
+    } catch (const store::StoreError&) {
+      found = {};
+    }
+    return found.DocType != store::kNoDocument;
+  };
+  FormQuick dialog(letter, lookUp, &window_);
+  dialog.exec();
+  if (dialog.Result() == FormQuick::Outcome::kDocument) {
+    dispatcher_.CurrentDocument = found;
+    dispatcher_.ShowDocument();
+  } else if (dialog.Result() == FormQuick::Outcome::kFullText) {
+    fullTextTool_->Text().setText(dialog.Text());
+    SelectScope(1, 1);
+    ShowTab(3);
+    window_.ShowSearchTool();
+    window_.repaint();
+    fullTextTool_->Search();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+// The search tool at the left edge of the main window: the keyword list and
+// what fills it (themes, media filters, full-text results), type-ahead in
+// "SuchMich", opening the selection, the tabs, the keys the window sees while
+// the tool is open, and the hand-over to the assistant and the quick search.
+#include <QObject>
+#include <cstdint>
+
+#include "app/dispatcher.h"
+#include "app/documentopener.h"
+#include "app/runstate.h"
+#include "hypertext/searchhits.h"
+#include "search/searchtoolstate.h"
+
+class QWidget;
+
+namespace store {
+struct TreeRecord;
+}
+
+namespace app {
+
+class FormHelp;
+class FormMain;
+class FullTextTool;
+class ToolKitPanel;
+
+class SearchToolController : public QObject {
+  Q_OBJECT
+ public:
+  SearchToolController(FormMain& window, const DataFiles& files, search::SearchToolState& state,
+                       Dispatcher& dispatcher, DocumentOpener& opener, FormHelp& help);
+
+  // Lists the range of the current mode, theme and media filter, without selection.
+  void FillKeywordList();
+  // A click on tab 1..6.
+  void ShowTab(int tab);
+  // Selects the first item that begins with `text`; a text that begins no item
+  // leaves the selection where it was.
+  void TypeAhead(const QString& text);
+  void OpenSelection();
+  void OpenAssistant();
+  // A letter typed over the window while the tool is parked.
+  void OpenQuickSearch(const QString& letter);
+  // The words articles mark: those of the last full-text search while its
+  // results are listed, else none.
+  hypertext::SearchHits SearchHits() const;
+
+ protected:
+  // The main window sees every key first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Wire();
+  const store::TreeRecord* ThemeNode() const;
+  void ShowListStatus();
+  std::int32_t KeywordOfItem(std::int32_t item) const;
+  bool ListKey(const QWidget& receiver, int key);
+  // Selects the nodes in the two trees and makes them the scope of the lists.
+  void SelectScope(int themeNode, int mediaNode);
+
+  FormMain& window_;
+  ToolKitPanel& tool_;
+  const DataFiles& files_;
+  search::SearchToolState& state_;
+  Dispatcher& dispatcher_;
+  DocumentOpener& opener_;
+  FormHelp& help_;
+  FullTextTool* fullTextTool_;  // owned by the search tool's panel
+};
+
+}  // namespace app

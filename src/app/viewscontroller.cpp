@@ -1,0 +1,64 @@
+#include "app/viewscontroller.h"
+
+#include <QTreeWidget>
+
+#include "app/forms/formmain.h"
+#include "app/forms/sidebarwidget.h"
+#include "views/articlearea.h"
+#include "views/articleview.h"
+#include "views/containerview.h"
+#include "views/imageview.h"
+#include "views/mediatextview.h"
+
+namespace app {
+
+ViewsController::ViewsController(FormMain& window, views::ViewContext context, Dispatcher& dispatcher,
+                                 const search::VisitedRing& visited)
+    : window_(window),
+      context_(std::move(context)),
+      dispatcher_(dispatcher),
+      articleArea_(std::make_unique<views::ArticleArea>(context_, hypertextState_)) {
+  articleArea_->SetVisited(&visited);
+  articleArea_->SetClickHook([&window] { window.PlayUiSound(kUiSoundClick); });
+  articleArea_->SetPointerHook([&window] { window.Sidebar()->HideHighlight(); });
+  auto article = std::make_unique<views::ArticleView>(context_, *articleArea_, hypertextState_);
+  auto image = std::make_unique<views::ImageView>(context_, *articleArea_);
+  auto container = std::make_unique<views::ContainerView>(context_);
+  auto sound = std::make_unique<views::SoundTextView>(context_, *articleArea_);
+  auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_);
+  dispatcher_.Register(store::kSound, *sound);
+  dispatcher_.Register(store::kVideo, *video);
+  for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
+  for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
+  dispatcher_.Register(store::kContainer, *container);
+  views_.push_back(std::move(article));
+  views_.push_back(std::move(image));
+  views_.push_back(std::move(container));
+  views_.push_back(std::move(sound));
+  views_.push_back(std::move(video));
+}
+
+ViewsController::~ViewsController() = default;
+
+void ViewsController::ClearFrames() {
+  hypertextState_.Headings.Reset();
+  window_.Surface()->findChild<QTreeWidget*>("Outline")->clear();
+  window_.Surface()->findChild<QWidget*>("AviContainer")->hide();
+}
+
+void ViewsController::FollowLayout() {
+  // Hyperpages and quiz screens are built for one size: they start over.
+  const int type = dispatcher_.CurrentDocument.DocType;
+  QWidget* container = window_.Surface()->findChild<QWidget*>("Container");
+  if ((type == store::kItinerary || type == store::kActivity) && container->isVisible()) {
+    window_.Surface()->findChild<QWidget*>("HyperOut")->hide();
+    container->hide();
+    dispatcher_.ShowDocument();
+  } else if (type >= 100 && type <= 105) {
+    dispatcher_.ShowDocument();
+  } else {
+    dispatcher_.RefreshDocumentView();
+  }
+}
+
+}  // namespace app

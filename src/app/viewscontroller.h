@@ -1,0 +1,41 @@
+#pragma once
+// The document views of the main window: made once, registered with the
+// dispatcher by type, cleared between documents and laid out again when the
+// window changes size.
+#include <memory>
+#include <vector>
+
+#include "app/dispatcher.h"
+#include "hypertext/modulestate.h"
+#include "search/visitedring.h"
+#include "views/viewcontext.h"
+
+namespace views {
+class ArticleArea;
+}
+
+namespace app {
+
+class FormMain;
+
+class ViewsController {
+ public:
+  ViewsController(FormMain& window, views::ViewContext context, Dispatcher& dispatcher,
+                  const search::VisitedRing& visited);
+  ~ViewsController();
+
+  // Clears what the previous document left in the shared controls.
+  void ClearFrames();
+  // The window was laid out anew: the current document follows.
+  void FollowLayout();
+
+ private:
+  FormMain& window_;
+  views::ViewContext context_;
+  Dispatcher& dispatcher_;
+  hypertext::ModuleState hypertextState_;
+  std::unique_ptr<views::ArticleArea> articleArea_;
+  std::vector<std::unique_ptr<views::DocumentView>> views_;
+};
+
+}  // namespace app
