@@ -82,8 +82,12 @@ bool StartupController::Main(const QStringList& arguments) {
   LoadBackground();
   splash_->SetProgress(10);
 
-  if (!HasNoStartSwitch(arguments.mid(1).join(' ').trimmed().toStdString())) ShowStartPage();
+  // Shown first, so that the controls have their final places before the
+  // start page is laid out into them: laid out earlier, it would be laid out
+  // a second time as the window comes up. Nothing is painted before the
+  // event loop runs, so the reader sees the page in the first frame all the same.
   window_->show();
+  if (!HasNoStartSwitch(arguments.mid(1).join(' ').trimmed().toStdString())) ShowStartPage();
   splash_.reset();
   QApplication::restoreOverrideCursor();
   startingUp_ = false;
