@@ -10,10 +10,13 @@
 
 #include "app/forms/sidebarwidget.h"
 #include "support/fakesurface.h"
+#include "support/pixels.h"
 #include "support/tempfolder.h"
 
 namespace app {
 namespace {
+
+using testsupport::FindPixel;
 
 using testsupport::FakeSurface;
 
@@ -187,14 +190,6 @@ TEST_F(SidebarTest, HideHighlightRedrawsTheLitLineOnce) {
   surface.calls.clear();
   sidebar.HideHighlight();
   EXPECT_TRUE(surface.calls.empty());
-}
-
-// The first pixel, row by row, in `colour`.
-std::optional<QPoint> FindPixel(const QImage& image, QRgb colour) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == colour) return QPoint(x, y);
-  return std::nullopt;
 }
 
 void Send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {

@@ -17,11 +17,14 @@
 #include "common/settings.h"
 #include "platform/memorysettings.h"
 #include "support/listeddrives.h"
+#include "support/pixels.h"
 #include "support/modal.h"
 #include "views/articleview.h"
 
 namespace views {
 namespace {
+
+using testsupport::FindPixel;
 
 class ViewsTest : public ::testing::Test {
  protected:
@@ -76,14 +79,6 @@ TEST_F(ViewsTest, LongArticlesGetAnOutlineAndShortOnesDoNot) {
   EXPECT_FALSE(outline->isVisible());
   EXPECT_LT(Control("Container")->x(), withOutline);
   EXPECT_EQ(static_cast<QLabel*>(Control("Headline"))->text().trimmed(), "Histoire");
-}
-
-// The first pixel, row by row, in `colour`.
-std::optional<QPoint> FindPixel(const QImage& image, QRgb colour) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == colour) return QPoint(x, y);
-  return std::nullopt;
 }
 
 bool Blank(const QImage& image, const QRect& box) {
