@@ -55,7 +55,7 @@ std::int32_t FindKeyword(std::string& text, int theme, int media,
   const int b = FoldInitial(text.size() > 1 ? std::string_view(text).substr(1) : std::string_view());
   const auto& node = themeTree[static_cast<std::size_t>(theme)];
   const store::BucketEntry bucket =
-      keywords.ReadBucket(node.BucketBase[static_cast<std::size_t>(media)] + a * 26 + b - 26);
+      keywords.ReadBucket(std::int64_t{node.BucketBase[static_cast<std::size_t>(media)]} + a * 26 + b - 26);
   if (bucket.First == -1) return -1;
   std::int32_t i = bucket.First;
   if (cache.valid && cache.theme == theme && cache.media == media && cache.text.size() > 2 &&
