@@ -49,6 +49,16 @@ class KeywordIndexTest : public ::testing::Test {
     files = store::KeywordFiles(folder.slash());
   }
 
+  // Replaces bucket `record` of the bucket file.
+  void SetBucket(std::int64_t record, const store::BucketEntry& bucket) {
+    std::string bytes = testsupport::ReadFile(folder.path() / store::kBucketFile);
+    bytes.replace(static_cast<std::size_t>(record - 1) * store::kBucketRecordSize, store::kBucketRecordSize,
+                  store::EncodeBucketEntry(bucket));
+    files = store::KeywordFiles();
+    testsupport::WriteFile(folder.path() / store::kBucketFile, bytes);
+    files = store::KeywordFiles(folder.slash());
+  }
+
   std::string Find(std::string text, int theme = 1, int media = 0) {
     const auto record = FindKeyword(text, theme, media, themes, files, cache);
     if (record < 0) return "-";
@@ -127,6 +137,9 @@ TEST_F(KeywordIndexTest, RecordsOutsideTheFilesAreRefused) {
   EXPECT_THROW(files.ReadKeyword(0), store::StoreError);
   EXPECT_THROW(files.ReadKeyword(files.KeywordCount() + 1), store::StoreError);
   EXPECT_THROW(files.ReadBucket(-3), store::StoreError);
+  // A bucket whose ends lie so far apart that their distance needs 33 bits.
+  SetBucket(themes[1].BucketBase[0] + 2, {INT32_MIN + 1, 1});
+  EXPECT_THROW(Find("ab"), store::StoreError);
   themes[1].BucketBase[0] = 1 << 30;
   std::string text = "ab";
   EXPECT_THROW(FindKeyword(text, 1, 0, themes, files, cache), store::StoreError);
