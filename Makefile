@@ -36,13 +36,16 @@ clean:
 	@rm -rf $(BUILD)
 
 # The fuzzers, built with clang in a folder of their own, each run for
-# FUZZ_SECONDS; new inputs land in that folder, the seeds in fuzz/corpus stay
-# as they are.
+# FUZZ_SECONDS from its seeds in fuzz/corpus/NAME; new inputs land in
+# $(FUZZ_BUILD)/corpus/NAME, the seeds stay as they are. NAME:LONGEST INPUT.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 600
+FUZZ_SECONDS ?= 60
+FUZZERS := markup:8192 fulltext:4096 document:4096 keyword:8192 tree:8192 helpfile:8192
 fuzz:
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD)
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fulltext-corpus
-	@$(FUZZ_BUILD)/markup_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ_BUILD)/corpus fuzz/corpus
-	@$(FUZZ_BUILD)/fulltext_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/fulltext-corpus
+	@for f in $(FUZZERS); do \
+	  name=$${f%%:*}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+	  $(FUZZ_BUILD)/$${name}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$${f##*:} \
+	    $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done

@@ -1,15 +1,14 @@
 // Arbitrary bytes as a full-text index: every bucket starts its chain at the
 // first byte, so each lookup walks whatever the bytes say, and both kinds of
 // search run over it with the word of the first entry among their criteria.
-// Only a StoreError may come out.
+// Nothing may come out of a search (a damaged index is a message), and every
+// result must be a keyword record the list can read when it draws the row.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
+#include "fuzzfolder.h"
 #include "search/fulltextsearch.h"
 #include "store/storeerror.h"
 
@@ -20,19 +19,6 @@ struct Quiet : search::SearchFeedback {
   void Progress(int) override {}
 };
 
-void Write(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-const std::string& Folder() {
-  static const std::string folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("savoria-ftr-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path.string() + "/";
-  }();
-  return folder;
-}
-
 const std::vector<store::KeywordEntry>& Keywords() {
   static const std::vector<store::KeywordEntry> keywords = [] {
     std::vector<store::KeywordEntry> all;
@@ -42,25 +28,30 @@ const std::vector<store::KeywordEntry>& Keywords() {
   return keywords;
 }
 
+void CheckResults(const search::SearchToolState& state, const store::KeywordFiles& keywords) {
+  try {
+    for (std::int32_t k = 1; k < state.ResultEnd; ++k) keywords.ReadKeyword(state.ResultList[static_cast<std::size_t>(k)]);
+  } catch (const store::StoreError&) {
+    __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::string& folder = Folder();
   std::vector<store::BucketEntry> buckets(store::kFullTextBuckets, {1, static_cast<std::int32_t>(size) + 1});
-  store::WriteKeywordFiles(folder, Keywords(), buckets);
-  Write(folder + store::kFullTextFile, bytes);
+  store::WriteKeywordFiles(fuzz::Folder(), Keywords(), buckets);
+  fuzz::Write(store::kFullTextFile, bytes);
   const std::string first = size > 1 ? bytes.substr(1, std::min<std::size_t>(data[0], size - 1)) : "mot";
-  for (const bool any : {false, true}) {
-    try {
-      const store::KeywordFiles keywords(folder);
-      const store::FullTextFile index(folder);
-      search::SearchToolState state;
-      Quiet quiet;
-      const auto mode = any ? search::FullTextMode::kAny : search::FullTextMode::kAll;
-      search::RunFullTextSearch(first + ", " + first + ", ab", mode, state, keywords, index, quiet);
-      search::RunFullTextSearch(first, mode, state, keywords, index, quiet);
-    } catch (const store::StoreError&) {
+  const store::KeywordFiles keywords(fuzz::Folder());
+  const store::FullTextFile index(fuzz::Folder());
+  for (const auto mode : {search::FullTextMode::kAll, search::FullTextMode::kAny}) {
+    search::SearchToolState state;
+    Quiet quiet;
+    for (const std::string& text : {first + ", " + first + ", ab", first}) {
+      search::RunFullTextSearch(text, mode, state, keywords, index, quiet);
+      CheckResults(state, keywords);
     }
   }
   return 0;

@@ -2,6 +2,7 @@
 // taken from the first byte, read as a see-also block and as the tag list of a
 // summary document. Pictures answer
 // extreme sizes so the cursor arithmetic meets its limits.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,8 +21,9 @@ struct CountingMessages : hypertext::MessageSink {
 
 struct ExtremePictures : hypertext::PictureProvider {
   platform::TwipSize LoadDocumentPicture(std::int32_t ident, const std::string&) override {
-    return ident % 2 ? platform::TwipSize{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}
-                     : platform::TwipSize{-ident, ident};
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    // The lowest ident has no negation; its neighbour stands in for it.
+    return ident % 2 ? platform::TwipSize{kLargest, kLargest} : platform::TwipSize{-std::max(ident, -kLargest), ident};
   }
   platform::TwipSize LoadSmallBitmap(const std::string& name, const std::string&) override {
     return {static_cast<int>(name.size()) * 15, 300};

@@ -1,6 +1,7 @@
 #include "datatool/searchcommand.h"
 
 #include "common/cp1252.h"
+#include "datatool/keywordcommand.h"
 #include "datatool/sourcedocument.h"
 #include "search/fulltextsearch.h"
 
@@ -26,7 +27,12 @@ int RunSearchCommand(const std::string& dataFolder, const std::string& criteriaU
   const auto criteria = common::Utf8ToCp1252(criteriaUtf8);
   if (!criteria) throw SourceError("« " + criteriaUtf8 + " » : caractère hors du code page 1252");
   search::SearchToolState state;
-  state.ThemeTree = store::ReadTreeFile(dataFolder, store::kThemeTreeStem);
+  try {
+    state.ThemeTree = ReadThemeTreeFor(dataFolder, theme);
+  } catch (const UnknownTheme& e) {
+    messages << "varelo99-data : " << e.what() << '\n';
+    return 2;
+  }
   state.ThemeIndex = theme;
   state.MediaFilter = media;
   const store::KeywordFiles keywords(dataFolder);

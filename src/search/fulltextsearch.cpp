@@ -8,6 +8,7 @@
 #include "common/sortkey.h"
 #include "common/stringtable.h"
 #include "search/keywordlookup.h"
+#include "store/storeerror.h"
 
 namespace search {
 namespace {
@@ -48,7 +49,12 @@ class SearchRun {
  public:
   SearchRun(const std::vector<std::string>& criteria, const Scope& scope, const store::KeywordFiles& keywords,
             const store::FullTextFile& index, SearchFeedback& feedback)
-      : criteria_(criteria), scope_(scope), keywords_(keywords), index_(index), feedback_(feedback) {}
+      : criteria_(criteria),
+        scope_(scope),
+        keywords_(keywords),
+        keywordCount_(keywords.KeywordCount()),
+        index_(index),
+        feedback_(feedback) {}
 
   // False when a criterion is refused; its message has been shown.
   bool CheckCriteria(FullTextMode mode);
@@ -63,6 +69,7 @@ class SearchRun {
   const std::vector<std::string>& criteria_;
   const Scope scope_;
   const store::KeywordFiles& keywords_;
+  const std::int32_t keywordCount_;
   const store::FullTextFile& index_;
   SearchFeedback& feedback_;
   std::vector<std::int32_t> firstPostings_;
@@ -97,7 +104,7 @@ std::vector<std::int32_t> SearchRun::CollectAny() {
   std::vector<std::int32_t> hits;
   for (const std::int32_t first : firstPostings_) {
     if (first == -1) continue;
-    for (store::PostingCursor cursor(index_, first); !cursor.AtEnd(); cursor.Advance()) {
+    for (store::PostingCursor cursor(index_, first, keywordCount_); !cursor.AtEnd(); cursor.Advance()) {
       if (!scope_.Passes(cursor.Current())) continue;
       hits.push_back(cursor.Current().Record);
       if (static_cast<std::int32_t>(hits.size()) == kMostHits) {
@@ -112,14 +119,14 @@ std::vector<std::int32_t> SearchRun::CollectAny() {
 
 std::vector<std::int32_t> SearchRun::IntersectAll() {
   std::vector<std::int32_t> hits;
-  for (store::PostingCursor cursor(index_, firstPostings_[0]); !cursor.AtEnd(); cursor.Advance())
+  for (store::PostingCursor cursor(index_, firstPostings_[0], keywordCount_); !cursor.AtEnd(); cursor.Advance())
     if (scope_.Passes(cursor.Current())) hits.push_back(cursor.Current().Record);
   feedback_.Progress(200);
   std::vector<bool> removed(hits.size(), false);
   for (int j = 2; j <= Count(); ++j) {
     // Both lists ascend, so one forward walk over the further word's postings
     // decides every entry.
-    store::PostingCursor cursor(index_, firstPostings_[static_cast<std::size_t>(j - 1)]);
+    store::PostingCursor cursor(index_, firstPostings_[static_cast<std::size_t>(j - 1)], keywordCount_);
     for (std::size_t k = 0; k < hits.size(); ++k) {
       while (!cursor.AtEnd() && cursor.Current().Record < hits[k]) cursor.Advance();
       if (cursor.Current().Record != hits[k]) removed[k] = true;
@@ -179,6 +186,18 @@ void Publish(const std::vector<std::int32_t>& hits, bool dropRepeats, SearchTool
   state.ResultEnd = static_cast<std::int32_t>(state.ResultList.size());
 }
 
+// The criteria of `state` checked, searched and published; throws StoreError
+// on a damaged index before anything is published.
+SearchEnd SearchCriteria(FullTextMode mode, SearchToolState& state, const store::KeywordFiles& keywords,
+                         const store::FullTextFile& index, SearchFeedback& feedback) {
+  SearchRun run(state.Criteria, ScopeOf(state), keywords, index, feedback);
+  if (!run.CheckCriteria(mode)) return SearchEnd::kRefused;
+  std::vector<std::int32_t> hits = mode == FullTextMode::kAny ? run.CollectAny() : run.IntersectAll();
+  if (mode == FullTextMode::kAny) run.SortByKeyword(hits);
+  Publish(hits, mode == FullTextMode::kAny, state);
+  return SearchEnd::kCompleted;
+}
+
 }  // namespace
 
 int FullTextBucket(std::string_view word) {
@@ -228,11 +247,15 @@ SearchEnd RunFullTextSearch(std::string_view text, FullTextMode mode, SearchTool
   SearchEnd end = SearchEnd::kRefused;
   if (state.Criteria.size() > kMostCriteria) {
     feedback.Message(common::kStrTooManyCriteria, Text(common::kStrTooManyCriteria));
-  } else if (SearchRun run(state.Criteria, ScopeOf(state), keywords, index, feedback); run.CheckCriteria(mode)) {
-    std::vector<std::int32_t> hits = mode == FullTextMode::kAny ? run.CollectAny() : run.IntersectAll();
-    if (mode == FullTextMode::kAny) run.SortByKeyword(hits);
-    Publish(hits, mode == FullTextMode::kAny, state);
-    end = SearchEnd::kCompleted;
+  } else {
+    try {
+      end = SearchCriteria(mode, state, keywords, index, feedback);
+    } catch (const store::StoreError&) {
+      // "Nothing found" would only mislead after this message.
+      feedback.Message(common::kStrIndexUnreadable, Text(common::kStrIndexUnreadable));
+      feedback.Progress(kProgressDone);
+      return SearchEnd::kRefused;
+    }
   }
   if (state.ResultEnd <= 1) feedback.Message(common::kStrNothingFound, Text(common::kStrNothingFound));
   feedback.Progress(kProgressDone);

@@ -44,14 +44,15 @@ class SearchFeedback {
 
 enum class SearchEnd {
   kNotRun,     // no text, or the Internet articles selected: nothing changed
-  kRefused,    // a criterion was refused: the previous results stand
+  kRefused,    // a criterion was refused or the index is damaged: the previous results stand
   kCompleted,  // the results are new (possibly empty)
 };
 
 // Runs one search of `text` (cp1252, as typed) in the scope of `state`, which
 // receives the criteria and, when the search completes, the results. Message
-// 215 follows any search that ran and leaves no results. Throws StoreError on
-// a damaged index; the results are then unchanged.
+// 215 follows any search that ran and leaves no results. A damaged index
+// (including a posting that names no record of the keyword file, in either
+// mode) shows message 9003 alone and leaves the results unchanged.
 SearchEnd RunFullTextSearch(std::string_view text, FullTextMode mode, SearchToolState& state,
                             const store::KeywordFiles& keywords, const store::FullTextFile& index,
                             SearchFeedback& feedback);

@@ -55,7 +55,7 @@ std::int32_t FindKeyword(std::string& text, int theme, int media,
   const int b = FoldInitial(text.size() > 1 ? std::string_view(text).substr(1) : std::string_view());
   const auto& node = themeTree[static_cast<std::size_t>(theme)];
   const store::BucketEntry bucket =
-      keywords.ReadBucket(node.BucketBase[static_cast<std::size_t>(media)] + a * 26 + b - 26);
+      keywords.ReadBucket(std::int64_t{node.BucketBase[static_cast<std::size_t>(media)]} + a * 26 + b - 26);
   if (bucket.First == -1) return -1;
   std::int32_t i = bucket.First;
   if (cache.valid && cache.theme == theme && cache.media == media && cache.text.size() > 2 &&
@@ -65,7 +65,8 @@ std::int32_t FindKeyword(std::string& text, int theme, int media,
   // A text longer than the keyword field can never match.
   for (std::int32_t block = kFirstScanBlock; text.size() <= store::kKeywordWidth && i <= bucket.Last;
        block = std::min(block * 4, kLargestScanBlock)) {
-    const std::int32_t count = std::min(block, bucket.Last - i + 1);
+    // The ends come from the file: their distance can exceed 32 bits.
+    const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(block, std::int64_t{bucket.Last} - i + 1));
     const std::string records = keywords.ReadKeywordBlock(i, count);
     for (std::int32_t k = 0; k < count; ++k, ++i) {
       if (KeywordBegins(records.data() + static_cast<std::size_t>(k) * store::kKeywordRecordSize, text)) {

@@ -43,11 +43,19 @@ WordEntry FullTextFile::ReadWordEntry(std::int32_t position) const {
 
 std::int32_t FullTextFile::ReadLong(std::int32_t position) const { return GetLong(At(position, 4)); }
 
-PostingCursor::PostingCursor(const FullTextFile& file, std::int32_t firstPosting)
-    : at_(file.At(firstPosting, kPostingSize)), end_(file.End()), current_(DecodePosting(at_)) {}
+PostingCursor::PostingCursor(const FullTextFile& file, std::int32_t firstPosting, std::int32_t keywordCount)
+    : at_(file.At(firstPosting, kPostingSize)), end_(file.End()), keywordCount_(keywordCount),
+      current_(DecodePosting(at_)) {
+  CheckRecord();
+}
 
 void PostingCursor::RunsPastTheEnd() {
   throw StoreError("liste d'occurrences sans fin dans l'index en texte intégral");
+}
+
+void PostingCursor::NamesNoKeyword(std::int32_t record) const {
+  throw StoreError("l'index en texte intégral désigne le mot-clé " + std::to_string(record) + ", hors des " +
+                   std::to_string(keywordCount_) + " de " + kKeywordFile);
 }
 
 EncodedFullText EncodeFullText(const WordsByBucket& buckets) {

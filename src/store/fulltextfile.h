@@ -58,26 +58,36 @@ class FullTextFile {
 };
 
 // Walks one posting list front to back, up to its terminator. Lists are read
-// straight from the mapped file: a walk is a scan of memory.
+// straight from the mapped file: a walk is a scan of memory. Every posting is
+// checked against the keyword file as it is read, so that the records a search
+// hands on can all be read later, when the list is drawn.
 class PostingCursor {
  public:
-  PostingCursor(const FullTextFile& file, std::int32_t firstPosting);
+  // `keywordCount`: the records of "varelo99.lut". Throws StoreError as Advance.
+  PostingCursor(const FullTextFile& file, std::int32_t firstPosting, std::int32_t keywordCount);
 
   const Posting& Current() const { return current_; }
   bool AtEnd() const { return current_.Record == -1; }
-  // Throws StoreError when the list runs past the end of the file.
+  // Throws StoreError when the list runs past the end of the file or a posting
+  // names a record outside 1..keywordCount.
   void Advance() {
     if (AtEnd()) return;
     at_ += kPostingSize;
     if (end_ - at_ < kPostingSize) RunsPastTheEnd();
     current_ = DecodePosting(at_);
+    CheckRecord();
   }
 
  private:
+  void CheckRecord() const {
+    if (!AtEnd() && (current_.Record < 1 || current_.Record > keywordCount_)) NamesNoKeyword(current_.Record);
+  }
   [[noreturn]] static void RunsPastTheEnd();
+  [[noreturn]] void NamesNoKeyword(std::int32_t record) const;
 
   const unsigned char* at_;
   const unsigned char* end_;
+  std::int32_t keywordCount_;
   Posting current_;
 };
 

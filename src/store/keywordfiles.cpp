@@ -4,13 +4,14 @@
 
 #include "store/documentrecord.h"
 #include "store/littleendian.h"
+#include "store/readonlyfile.h"
 #include "store/storeerror.h"
 
 namespace store {
 namespace {
 
-const unsigned char* RecordAt(const MappedFile& file, std::int32_t record, std::size_t size) {
-  const std::int64_t offset = (static_cast<std::int64_t>(record) - 1) * static_cast<std::int64_t>(size);
+const unsigned char* RecordAt(const MappedFile& file, std::int64_t record, std::size_t size) {
+  const std::int64_t offset = (record - 1) * static_cast<std::int64_t>(size);
   const unsigned char* bytes = record < 1 ? nullptr : file.At(offset, size);
   if (bytes == nullptr) throw StoreError("l'enregistrement " + std::to_string(record) + " est hors de " + file.Path());
   return bytes;
@@ -70,9 +71,13 @@ std::string KeywordFiles::ReadKeywordBlock(std::int32_t first, std::int32_t coun
   return std::string(reinterpret_cast<const char*>(block), static_cast<std::size_t>(count * size));
 }
 
-BucketEntry KeywordFiles::ReadBucket(std::int32_t record) const {
+BucketEntry KeywordFiles::ReadBucket(std::int64_t record) const {
   const unsigned char* bytes = RecordAt(buckets_, record, kBucketRecordSize);
   return {GetLong(bytes), GetLong(bytes + 4)};
+}
+
+std::int64_t KeywordRecordCount(const std::string& dataFolder) {
+  return ReadOnlyFile(dataFolder + kKeywordFile).Size() / static_cast<std::int64_t>(kKeywordRecordSize);
 }
 
 void WriteKeywordFiles(const std::string& dataFolder, const std::vector<KeywordEntry>& keywords,

@@ -49,12 +49,18 @@ class KeywordFiles {
   // The raw records first .. first + count - 1, for scans that would otherwise
   // cost one read per record.
   std::string ReadKeywordBlock(std::int32_t first, std::int32_t count) const;
-  BucketEntry ReadBucket(std::int32_t record) const;
+  // 64 bits, so that a bucket number computed from a hostile base stays exact
+  // and is refused as outside the file.
+  BucketEntry ReadBucket(std::int64_t record) const;
 
  private:
   MappedFile keywords_;
   MappedFile buckets_;
 };
+
+// Number of whole records in the keyword file of `dataFolder`, read without
+// mapping it; throws StoreError when it cannot be opened.
+std::int64_t KeywordRecordCount(const std::string& dataFolder);
 
 // Writes both files: `buckets` are records 1, 2, ... of the bucket file.
 void WriteKeywordFiles(const std::string& dataFolder, const std::vector<KeywordEntry>& keywords,

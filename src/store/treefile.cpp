@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "store/documentrecord.h"
+#include "store/keywordfiles.h"
 #include "store/readonlyfile.h"
 #include "store/littleendian.h"
 #include "store/storeerror.h"
@@ -32,6 +33,23 @@ Longs GetLongs(const unsigned char* p) {
     p += 4;
   }
   return values;
+}
+
+// The list of a node is read from the keyword file row by row while it is
+// painted, where a failure can no longer be reported: a run that leaves the
+// keyword file is refused here, when the tree is read. An empty run reads
+// nothing, whatever its bounds.
+void CheckRuns(const std::vector<TreeRecord>& nodes, std::int64_t keywordCount, const std::string& path) {
+  for (std::size_t n = 1; n < nodes.size(); ++n) {
+    for (int f = 0; f < kMediaFilterCount; ++f) {
+      const std::int64_t start = nodes[n].RangeStart[static_cast<std::size_t>(f)];
+      const std::int64_t end = nodes[n].RangeEnd[static_cast<std::size_t>(f)];
+      if (end > start && (start < 1 || end - 1 > keywordCount))
+        throw StoreError(path + " : le nœud " + std::to_string(n) + " désigne, pour le filtre " + std::to_string(f) +
+                         ", les mots-clés " + std::to_string(start) + " à " + std::to_string(end - 1) +
+                         ", hors des " + std::to_string(keywordCount) + " de " + kKeywordFile);
+    }
+  }
 }
 
 }  // namespace
@@ -84,6 +102,7 @@ std::vector<TreeRecord> ReadTreeFile(const std::string& dataFolder, const std::s
       throw StoreError("erreur de lecture dans " + file.Path());
     nodes.push_back(DecodeTreeRecord(bytes.data()));
   }
+  CheckRuns(nodes, KeywordRecordCount(dataFolder), file.Path());
   nodes.emplace_back();
   return nodes;
 }

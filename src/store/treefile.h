@@ -38,8 +38,10 @@ TreeRecord DecodeTreeRecord(const unsigned char* bytes);
 
 // Reads "<dataFolder><stem>.out" to its end. Element n is node n: element 0 is
 // empty and one empty record follows the last node, so a walk by level always
-// stops. Throws StoreError for a missing file, one not made of whole records or
-// one with more than kMaxTreeNodes records.
+// stops. Throws StoreError for a missing file, one not made of whole records,
+// one with more than kMaxTreeNodes records, or one with a non-empty keyword run
+// (RangeStart to RangeEnd - 1) outside the keyword file of `dataFolder`: the
+// files then do not belong together.
 std::vector<TreeRecord> ReadTreeFile(const std::string& dataFolder, const std::string& stem);
 
 // Writes `nodes` as records 1, 2, ...: nodes[0] is node 1. Throws StoreError.

@@ -25,4 +25,8 @@ std::vector<TreeNode> TreeShape(const std::vector<TreeRecord>& records) {
   return nodes;
 }
 
+bool IsTreeNode(const std::vector<TreeRecord>& records, int number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= TreeShape(records).size();
+}
+
 }  // namespace store

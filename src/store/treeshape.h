@@ -22,6 +22,10 @@ struct TreeNode {
 // one level, a level 0 or the end of the records — ends the whole tree.
 std::vector<TreeNode> TreeShape(const std::vector<TreeRecord>& records);
 
+// Whether node `number` is one of the nodes TreeShape gives, which are
+// numbered 1, 2, ... without gaps.
+bool IsTreeNode(const std::vector<TreeRecord>& records, int number);
+
 // The name without its blank or NUL padding.
 std::string TrimmedTreeName(const TreeRecord& record);
 

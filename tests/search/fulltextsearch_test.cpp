@@ -1,10 +1,12 @@
 #include "search/fulltextsearch.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "common/stringtable.h"
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
+#include "datatool/searchcommand.h"
 #include "store/littleendian.h"
 #include "support/tempfolder.h"
 
@@ -44,6 +46,8 @@ class FullTextIndex {
       texts.push_back({position, store::kArticle, a.domain, 0, &a.body});
     }
     std::vector<store::TreeRecord> nodes(2);
+    nodes[0].Level = 1;
+    nodes[1].Level = 2;
     nodes[1].DomainFilter = 1;
     datatool::KeywordIndex index = datatool::BuildKeywordIndex(sources, nodes);
     const auto fullText = datatool::BuildFullTextIndex(texts, index.keywords, nodes[0]);
@@ -52,7 +56,19 @@ class FullTextIndex {
     store::WriteFullTextFile(folder_.slash(), fullText.Bytes);
     keywords = store::KeywordFiles(folder_.slash());
     file = store::FullTextFile(folder_.slash());
+    store::WriteTreeFile(folder_.slash() + store::kThemeTreeStem + ".out", nodes);
     state.ThemeTree = {store::TreeRecord{}, nodes[0], nodes[1]};
+  }
+
+  // Rewrites the keyword record named by posting `k` (from 0) of `word`.
+  void SetPostingRecord(const std::string& word, int k, std::int32_t record) {
+    const std::int32_t first = LookupWord(word, keywords, file);
+    ASSERT_NE(first, -1) << word;
+    std::string bytes = testsupport::ReadFile(folder_.path() / store::kFullTextFile);
+    store::SetLong(bytes, static_cast<std::size_t>(first - 1 + k * store::kPostingSize + 3), record);
+    file = store::FullTextFile();
+    store::WriteFullTextFile(folder_.slash(), bytes);
+    file = store::FullTextFile(folder_.slash());
   }
 
   SearchEnd Search(const std::string& text, FullTextMode mode = FullTextMode::kAll) {
@@ -224,6 +240,56 @@ TEST(FullTextSearch, TwoThousandIsTheLimit) {
   EXPECT_EQ(index.Search("alpha, epsilon", FullTextMode::kAny), SearchEnd::kCompleted);
   EXPECT_EQ(index.feedback.messages, Messages{});
   EXPECT_EQ(index.Count(), 1000);
+}
+
+// A posting that names no keyword record would reach the list, which reads
+// the record when it draws the row: every way through the search, merged or
+// collected, sorted or too short to sort, refuses such an index instead.
+TEST(FullTextSearch, PostingsOutsideTheKeywordFileGiveTheDamagedIndexMessage) {
+  const struct {
+    std::string text;
+    FullTextMode mode;
+  } searches[] = {
+      {"refroidie", FullTextMode::kAll},        // the first word's postings, unmerged
+      {"lave, refroidie", FullTextMode::kAll},  // met while merging
+      {"refroidie", FullTextMode::kAny},        // a single hit is not sorted
+      {"lave, refroidie", FullTextMode::kAny},  // several hits are
+  };
+  FullTextIndex index(SmallCorpus());
+  for (const std::int32_t bad : {index.keywords.KeywordCount() + 1, 0, -2, INT32_MAX}) {
+    // "refroidie" has one posting only, the damaged one.
+    index.SetPostingRecord("refroidie", 0, bad);
+    for (const auto& s : searches) {
+      const std::string what = s.text + " record " + std::to_string(bad);
+      index.Search("basalte");
+      ASSERT_EQ(index.Count(), 2);
+      EXPECT_EQ(index.Search(s.text, s.mode), SearchEnd::kRefused) << what;
+      EXPECT_EQ(index.feedback.messages, Messages{common::kStrIndexUnreadable}) << what;
+      EXPECT_EQ(index.Results(), (Titles{"Basalte", "Lave"})) << what;
+      EXPECT_EQ(index.feedback.progress.back(), kProgressDone) << what;
+    }
+  }
+  // The last record of the keyword file is a record like any other.
+  index.SetPostingRecord("refroidie", 0, index.keywords.KeywordCount());
+  EXPECT_EQ(index.Search("refroidie"), SearchEnd::kCompleted);
+  EXPECT_EQ(index.Count(), 1);
+}
+
+// The data tool searches one node of the theme tree; a node the tree does not
+// show is said so, not searched as though no theme were chosen.
+TEST(SearchCommand, ThemesTheTreeDoesNotShowExitTwoWithAMessage) {
+  FullTextIndex index(SmallCorpus());
+  for (const int theme : {0, 3, 99, -1}) {
+    std::ostringstream out, messages;
+    EXPECT_EQ(datatool::RunSearchCommand(index.folder_.slash(), "volcan", false, theme, 0, out, messages), 2)
+        << theme;
+    EXPECT_EQ(out.str(), "") << theme;
+    EXPECT_EQ(messages.str(), "varelo99-data : l'arbre des th\xc3\xa8mes n'a pas de n\xc5\x93ud " +
+                                  std::to_string(theme) + " (n\xc5\x93uds 1 \xc3\xa0 2)\n");
+  }
+  std::ostringstream out, messages;
+  EXPECT_EQ(datatool::RunSearchCommand(index.folder_.slash(), "loin", false, 2, 0, out, messages), 0);
+  EXPECT_EQ(out.str(), "5\tZebu\n");
 }
 
 TEST(LookupWord, WalksOneBucketComparingWholeWords) {

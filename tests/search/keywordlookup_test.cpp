@@ -1,9 +1,12 @@
 #include "search/keywordlookup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "common/letters.h"
 #include "datatool/keywordbuilder.h"
+#include "datatool/keywordcommand.h"
 #include "store/storeerror.h"
 #include "support/tempfolder.h"
 
@@ -43,6 +46,16 @@ class KeywordIndexTest : public ::testing::Test {
     const auto index = datatool::BuildKeywordIndex(sources, nodes);
     std::copy(nodes.begin(), nodes.end(), themes.begin() + 1);
     store::WriteKeywordFiles(folder.slash(), index.keywords, index.buckets);
+    files = store::KeywordFiles(folder.slash());
+  }
+
+  // Replaces bucket `record` of the bucket file.
+  void SetBucket(std::int64_t record, const store::BucketEntry& bucket) {
+    std::string bytes = testsupport::ReadFile(folder.path() / store::kBucketFile);
+    bytes.replace(static_cast<std::size_t>(record - 1) * store::kBucketRecordSize, store::kBucketRecordSize,
+                  store::EncodeBucketEntry(bucket));
+    files = store::KeywordFiles();
+    testsupport::WriteFile(folder.path() / store::kBucketFile, bytes);
     files = store::KeywordFiles(folder.slash());
   }
 
@@ -124,9 +137,34 @@ TEST_F(KeywordIndexTest, RecordsOutsideTheFilesAreRefused) {
   EXPECT_THROW(files.ReadKeyword(0), store::StoreError);
   EXPECT_THROW(files.ReadKeyword(files.KeywordCount() + 1), store::StoreError);
   EXPECT_THROW(files.ReadBucket(-3), store::StoreError);
+  // A bucket whose ends lie so far apart that their distance needs 33 bits.
+  SetBucket(themes[1].BucketBase[0] + 2, {INT32_MIN + 1, 1});
+  EXPECT_THROW(Find("ab"), store::StoreError);
   themes[1].BucketBase[0] = 1 << 30;
   std::string text = "ab";
   EXPECT_THROW(FindKeyword(text, 1, 0, themes, files, cache), store::StoreError);
+  // The bucket of a base at the top of its range is the record it names, not
+  // one wrapped round past the sign: 2^31 - 1 + (a - 1) * 26 + b for "ab".
+  themes[1].BucketBase[0] = INT32_MAX;
+  EXPECT_THAT([&] { FindKeyword(text, 1, 0, themes, files, cache); },
+              ::testing::ThrowsMessage<store::StoreError>(::testing::HasSubstr(" 2147483649 ")));
+}
+
+// The data tool looks a prefix up in one node of the theme tree; a node the
+// tree does not show (the empty records before and after it included) is an
+// error of its own, not a lookup in whatever those records hold.
+TEST_F(KeywordIndexTest, TheKeywordCommandRefusesThemesTheTreeDoesNotShow) {
+  themes[1].Level = 1;
+  themes[2].Level = 2;
+  store::WriteTreeFile(folder.slash() + store::kThemeTreeStem + ".out", {themes[1], themes[2]});
+  for (const int theme : {0, 3, 99, -1}) {
+    std::ostringstream out;
+    EXPECT_THROW(datatool::PrintKeyword(folder.slash(), "ab", theme, 0, out), datatool::UnknownTheme) << theme;
+    EXPECT_EQ(out.str(), "");
+  }
+  std::ostringstream out;
+  EXPECT_TRUE(datatool::PrintKeyword(folder.slash(), "ab", 2, 0, out));
+  EXPECT_EQ(out.str().substr(out.str().find('\t')), "\tAbcdaire\t3\t1\n");
 }
 
 }  // namespace

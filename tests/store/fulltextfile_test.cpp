@@ -42,12 +42,21 @@ TEST(FullTextFile, EntriesChainThroughEachBucketAndCountTheirPostings) {
 
   // A walk crosses many block boundaries and stops at the terminator.
   std::vector<std::int32_t> records;
-  for (PostingCursor cursor(file, last.FirstPosting); !cursor.AtEnd(); cursor.Advance())
+  for (PostingCursor cursor(file, last.FirstPosting, 1800); !cursor.AtEnd(); cursor.Advance())
     records.push_back(cursor.Current().Record);
   ASSERT_EQ(records.size(), 600u);
   EXPECT_EQ(records.back(), 1800);
-  const Posting p = PostingCursor(file, first.FirstPosting).Current();
+  const Posting p = PostingCursor(file, first.FirstPosting, 1800).Current();
   EXPECT_EQ(std::tie(p.Domain, p.SubDomain, p.Media, p.Record), std::make_tuple(1, 2, 1, 3));
+  // A keyword file one record shorter than the last posting names: the walk
+  // stops there, and a list whose first posting is already out at once.
+  EXPECT_THROW(
+      {
+        for (PostingCursor cursor(file, last.FirstPosting, 1799); !cursor.AtEnd(); cursor.Advance()) {
+        }
+      },
+      StoreError);
+  EXPECT_THROW(PostingCursor(file, first.FirstPosting, 2), StoreError);
 }
 
 TEST(FullTextFile, DamagedFilesGiveStoreErrors) {
@@ -63,7 +72,7 @@ TEST(FullTextFile, DamagedFilesGiveStoreErrors) {
   const std::int32_t firstPosting = cut.ReadWordEntry(1).FirstPosting;
   EXPECT_THROW(
       {
-        for (PostingCursor cursor(cut, firstPosting); !cursor.AtEnd(); cursor.Advance()) {
+        for (PostingCursor cursor(cut, firstPosting, 1000); !cursor.AtEnd(); cursor.Advance()) {
         }
       },
       StoreError);

@@ -1,7 +1,9 @@
 #include "store/treefile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "store/keywordfiles.h"
 #include "store/storeerror.h"
 #include "support/tempfolder.h"
 
@@ -15,8 +17,14 @@ TreeRecord Record(const std::string& name, std::uint8_t level) {
   return r;
 }
 
+constexpr std::int32_t kKeywords = 10;
+
 class TreeFileTest : public ::testing::Test {
  protected:
+  // The tree is read against the keyword file beside it.
+  void SetUp() override {
+    testsupport::WriteFile(folder.path() / kKeywordFile, std::string(kKeywordRecordSize * kKeywords, ' '));
+  }
   std::filesystem::path File() const { return folder.path() / "varelo99.out"; }
   std::vector<TreeRecord> Read() const { return ReadTreeFile(folder.slash(), kThemeTreeStem); }
 
@@ -107,6 +115,44 @@ TEST_F(TreeFileTest, MissingOrOversizedFilesAreRefused) {
   testsupport::WriteFile(File(), std::string(kTreeRecordSize * (kMaxTreeNodes + 1), '\0'));
   EXPECT_THROW(Read(), StoreError);
   EXPECT_THROW(WriteTreeFile(File().string(), std::vector<TreeRecord>(kMaxTreeNodes + 1)), StoreError);
+}
+
+// A node's run is read row by row while its list is painted: a run that leaves
+// the keyword file refuses the whole tree when it is read; an empty run reads
+// nothing and passes whatever its bounds.
+TEST_F(TreeFileTest, RunsOutsideTheKeywordFileRefuseTheTree) {
+  const struct {
+    std::int32_t start, end;
+    bool accepted;
+  } cases[] = {
+      {1, kKeywords + 1, true},  {kKeywords, kKeywords + 1, true}, {5, 5, true},
+      {0, 0, true},              {INT32_MAX, INT32_MIN, true},     {kKeywords + 1, kKeywords + 1, true},
+      {1, kKeywords + 2, false}, {kKeywords + 1, kKeywords + 2, false}, {0, 3, false},
+      {-4, 2, false},            {INT32_MIN, INT32_MAX, false},    {1, INT32_MAX, false},
+  };
+  for (const auto& c : cases) {
+    for (const int filter : {0, kMediaFilterCount - 1}) {
+      TreeRecord node = Record("Chimie", 2);
+      node.RangeStart[filter] = c.start;
+      node.RangeEnd[filter] = c.end;
+      WriteTreeFile(File().string(), {Record("Sciences", 1), node});
+      const std::string where = std::to_string(c.start) + ".." + std::to_string(c.end) + " filter " +
+                                std::to_string(filter);
+      try {
+        EXPECT_EQ(Read()[2], node) << where;
+        EXPECT_TRUE(c.accepted) << where;
+      } catch (const StoreError& e) {
+        EXPECT_FALSE(c.accepted) << where;
+        EXPECT_THAT(e.what(), ::testing::AllOf(::testing::HasSubstr(File().string()),
+                                                ::testing::HasSubstr("le nœud 2"),
+                                                ::testing::HasSubstr(kKeywordFile)));
+      }
+    }
+  }
+  // Without its keyword file a tree cannot be checked, nor used.
+  std::filesystem::remove(folder.path() / kKeywordFile);
+  WriteTreeFile(File().string(), {Record("Sciences", 1)});
+  EXPECT_THROW(Read(), StoreError);
 }
 
 }  // namespace
