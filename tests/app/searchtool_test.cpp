@@ -26,7 +26,10 @@
 #include "app/forms/toolkitpanel.h"
 #include "common/settings.h"
 #include "platform/memorysettings.h"
+#include "app/resstring.h"
+#include "common/stringtable.h"
 #include "store/keywordfiles.h"
+#include "store/storeerror.h"
 #include "support/listeddrives.h"
 #include "support/modal.h"
 #include "support/tempfolder.h"
@@ -453,48 +456,49 @@ TEST_F(SearchToolTest, TypeAheadTakesCharactersOutsideTheCodePageAsQuestionMarks
 
 // The sample with its keyword file cut short: the theme ranges and the
 // letter buckets point past its end.
-class DamagedSampleTest : public SearchToolTest {
- protected:
-  std::string DataFolder() override {
-    namespace fs = std::filesystem;
-    for (const auto& file : fs::directory_iterator(std::string(SAMPLE_OUT) + "/data"))
-      if (file.is_regular_file()) fs::copy_file(file.path(), copy.path() / file.path().filename());
-    fs::resize_file(copy.path() / "varelo99.lut", kReadable * store::kKeywordRecordSize);
-    return copy.path().string();
-  }
-  // Non-white pixels of the list's rows, the scroll bar left out.
-  int Ink() {
-    const QImage shot = Liste().grab().toImage();
-    const QRect rows = Liste().contentsRect().adjusted(0, 0, -Find("ListScroll")->width(), 0);
-    int ink = 0;
-    for (int y = rows.top(); y <= rows.bottom(); ++y)
-      for (int x = rows.left(); x <= rows.right(); ++x) ink += shot.pixelColor(x, y) != Qt::white;
-    return ink;
-  }
-
-  static constexpr int kReadable = 40;
+// A keyword file cut short no longer matches the trees that index it: the
+// viewer says so at start-up and ends, instead of failing later in a paint.
+TEST(DamagedSample, AKeywordFileCutShortIsRefusedAtStartUp) {
+  namespace fs = std::filesystem;
   testsupport::TempFolder copy{"damaged"};
-};
-
-TEST_F(DamagedSampleTest, TheListPaintsWhatItCanReadAndKeepsRunning) {
-  main().OpenSearchTool();
-  EXPECT_GT(Ink(), 0);  // the first rows are readable
-  for (const char* text : {"zo", "par", "a"}) TypeAhead(text);  // keywords past the end are not found
-  auto* scroll = Find<QScrollBar>("ListScroll");
-  ASSERT_TRUE(scroll->isVisible());
-  scroll->setValue(scroll->maximum());
-  EXPECT_EQ(Ink(), 0);  // the last rows cannot be read: blank
-
-  Mouse(&Liste(), QEvent::MouseButtonPress, Row(0));
-  ASSERT_GT(Selection(), kReadable);
-  Key(Find("SuchMich"), Qt::Key_Down);
-  EXPECT_EQ(Ink(), 0);
-
+  for (const auto& file : fs::directory_iterator(std::string(SAMPLE_OUT) + "/data"))
+    if (file.is_regular_file()) fs::copy_file(file.path(), copy.path() / file.path().filename());
+  fs::resize_file(copy.path() / "varelo99.lut", 40 * store::kKeywordRecordSize);
+  platform::MemorySettingsStore settings;
+  platform::MemoryRegistry registry;
+  testsupport::ListedDrives drives{{std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"}};
+  common::SaveSetting(settings, "InstallPath", copy.path().string());
+  Application application{settings, registry, drives};
   MessageCatcher messages;
-  Key(Find("SuchMich"), Qt::Key_Return);
-  EXPECT_EQ(messages.texts.size(), 1);
-  EXPECT_TRUE(messages.texts.value(0).startsWith("Ce document n'a pas pu être lu."));
-  EXPECT_TRUE(main().IsSearchToolOpen());
+  EXPECT_FALSE(application.Main({"varelo99", "-nostart"}));
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_EQ(messages.texts[0], ResString(common::kStrFilesNotOpened));
+}
+
+// Non-white pixels of the list's rows `from` to `to` (exclusive), the scroll bar left out.
+int Ink(KeywordListBox& list, int from, int to) {
+  const QImage shot = list.grab().toImage();
+  const QRect rows = list.contentsRect();
+  int ink = 0;
+  for (int y = rows.top() + from * list.RowHeight(); y < rows.top() + to * list.RowHeight(); ++y)
+    for (int x = rows.left(); x < rows.right() - 20; ++x) ink += shot.pixelColor(x, y) != Qt::white;
+  return ink;
+}
+
+// Every row is read on every paint; one that cannot be read is left blank
+// and the rows after it are drawn all the same.
+TEST(KeywordListBoxPaint, AnUnreadableRowIsBlankAndTheOthersAreDrawn) {
+  KeywordListBox list(nullptr);
+  list.resize(240, 300);
+  list.SetSource([](std::int32_t item) {
+    if (item == 2) throw store::StoreError("record past the end");
+    return KeywordListBox::Entry{"Mot " + std::to_string(item), 1};
+  });
+  list.List().Fill(0, 6);
+  list.Refill();
+  EXPECT_GT(Ink(list, 0, 2), 0);
+  EXPECT_EQ(Ink(list, 2, 3), 0);
+  EXPECT_GT(Ink(list, 3, 6), 0);
 }
 
 }  // namespace
