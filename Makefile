@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DSAVORIA_WERROR=ON
 endif
 
-.PHONY: all deps configure build install-sample run test bench fuzz clean
+.PHONY: all deps configure build install-sample run test test-plain test-sanitized bench fuzz clean
 
 all: build
 
@@ -26,8 +26,22 @@ install-sample: build
 run: install-sample
 	@$(BUILD)/bin/varelo99
 
-test: install-sample
+test: test-plain test-sanitized
+
+test-plain: install-sample
 	@cd $(BUILD) && ctest --output-on-failure --timeout 600
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# a folder of their own and run against the sample of the plain build; the
+# first report, leaks included, fails the test that made it. The options also
+# reach the build, which runs its own programs (help file, test discovery).
+SANITIZED_BUILD ?= build-asan
+SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-sanitized: build
+	@cmake -S . -B $(SANITIZED_BUILD) $(CMAKE_FLAGS) -DSAVORIA_SANITIZE=ON -DSAVORIA_BENCH=OFF \
+	  -DSAVORIA_SAMPLE=$(abspath $(BUILD))/sample >/dev/null
+	@$(SANITIZER_OPTIONS) cmake --build $(SANITIZED_BUILD)
+	@cd $(SANITIZED_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure --timeout 600
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "common/atomicfile.h"
+
 namespace common {
 namespace {
 
@@ -153,11 +155,7 @@ std::vector<HelpTopic> ReadHelpFile(const std::filesystem::path& file) {
 }
 
 void WriteHelpFile(const std::filesystem::path& file, const std::vector<HelpTopic>& topics) {
-  const std::string bytes = FormatHelpFile(topics);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.flush();
-  if (!out) Fail(file.string() + " : écriture impossible");
+  WriteFileAtomically(file, FormatHelpFile(topics));
 }
 
 const HelpTopic* FindHelpTopic(const std::vector<HelpTopic>& topics, int number) {

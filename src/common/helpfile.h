@@ -46,6 +46,7 @@ std::string FormatHelpFile(std::vector<HelpTopic> topics);
 std::vector<HelpTopic> ParseHelpFile(std::string_view bytes);
 
 std::vector<HelpTopic> ReadHelpFile(const std::filesystem::path& file);
+// Replaces `file` whole; throws HelpFileError or std::system_error.
 void WriteHelpFile(const std::filesystem::path& file, const std::vector<HelpTopic>& topics);
 
 // The topic with that number in topics sorted as the reader returns them, or nullptr.

@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "datatool/sourcedocument.h"
+#include "datatool/imagefile.h"
 
 namespace datatool {
 namespace {
@@ -45,10 +45,8 @@ void WriteBackgrounds(const std::filesystem::path& bitmapFolder) {
   struct Size { const char* name; int width; int height; };
   for (const Size s : {Size{"back640.bmp", 640, 480}, Size{"back800.bmp", 800, 600},
                        Size{"back1024.bmp", 1024, 768}, Size{"back1600.bmp", 1600, 1200}}) {
-    const auto path = bitmapFolder / s.name;
     // Uncompressed, as the extension says: the window waits for this picture at start-up.
-    if (!DrawBackground(s.width, s.height).convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path.string()), "BMP"))
-      throw SourceError(path.string() + ": écriture impossible");
+    SaveImage(DrawBackground(s.width, s.height).convertToFormat(QImage::Format_RGB888), bitmapFolder / s.name, "BMP");
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "common/atomicfile.h"
 #include "common/settings.h"
 #include "datatool/sourcedocument.h"
 #include "platform/qt/iniregistry.h"
@@ -16,9 +16,7 @@ constexpr const char* kMimeType = "application/x-varelo99-favorite";
 
 void WriteTextFile(const QString& path, const QString& text) {
   QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-    throw SourceError(path.toStdString() + ": écriture impossible");
+  common::WriteFileAtomically(path.toStdString(), text.toStdString());
 }
 
 void RegisterFavoriteType(const std::filesystem::path& viewer) {

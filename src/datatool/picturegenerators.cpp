@@ -11,12 +11,14 @@
 #include <string_view>
 
 #include "common/cp1252.h"
+#include "datatool/imagefile.h"
 #include "store/documentrecord.h"
 
 namespace datatool {
 namespace {
 
 constexpr int kThumbnailBox = 120;
+constexpr int kQuality = 85;
 
 // A tiny generator of our own: the standard distributions differ between
 // libraries, and the pictures must not.
@@ -318,19 +320,14 @@ QImage Draw(const PictureKind& kind, const std::string& name) {
   return image;
 }
 
-void Save(const QImage& image, const std::filesystem::path& path, const char* format) {
-  if (!image.save(QString::fromStdString(path.string()), format, 85))
-    throw SourceError(path.string() + ": écriture impossible");
-}
-
 void WritePicture(const SourceDocument& source, const std::filesystem::path& mediaFolder) {
   const PictureKind& kind = KindOf(source);
   const std::string& name = source.document.MediaName;
   const QImage picture = Draw(kind, name);
   const std::string file = common::Cp1252ToUtf8(name) + ".dbi";
-  Save(picture, mediaFolder / "bmp" / file, kind.format);
-  Save(picture.scaled(kThumbnailBox, kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-       mediaFolder / "smallbmp" / file, "PNG");
+  SaveImage(picture, mediaFolder / "bmp" / file, kind.format, kQuality);
+  SaveImage(picture.scaled(kThumbnailBox, kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+            mediaFolder / "smallbmp" / file, "PNG", kQuality);
 }
 
 }  // namespace

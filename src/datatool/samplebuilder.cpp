@@ -1,10 +1,10 @@
 #include "datatool/samplebuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 
+#include "common/atomicfile.h"
 #include "datatool/backgrounds.h"
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
@@ -57,12 +57,6 @@ void CheckRequiredDocuments(const std::set<std::int32_t>& idents) {
       throw SourceError("document obligatoire absent des sources : " + std::to_string(ident));
 }
 
-void WriteMarker(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) throw SourceError(file.string() + ": écriture impossible");
-}
-
 }  // namespace
 
 const std::vector<std::int32_t>& FixedIdents() {
@@ -87,8 +81,8 @@ void WriteDiscImages(const std::filesystem::path& out) {
   for (const char* folder : {"bmp", "wave", "3dm", "smallbmp", "inter"})
     std::filesystem::create_directories(out / "cd1" / "media" / folder);
   std::filesystem::create_directories(out / "cd2" / "media" / "avi");
-  WriteMarker(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
-  WriteMarker(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
+  common::WriteFileAtomically(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
+  common::WriteFileAtomically(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
   WriteBackgrounds(out / "cd1" / "media" / "bmp");
   WriteThemePictures(out / "data");
 }

@@ -36,7 +36,7 @@ std::string Word(std::mt19937& random) {
   std::uint32_t r = rank + 70;
   do {
     word += Cp1252(kSyllables[r % kSyllables.size()]);
-    r /= kSyllables.size();
+    r /= static_cast<std::uint32_t>(kSyllables.size());
   } while (r > 0);
   return word;
 }

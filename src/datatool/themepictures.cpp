@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "datatool/sourcedocument.h"
+#include "datatool/imagefile.h"
 #include "store/categorytables.h"
 
 namespace datatool {
@@ -144,18 +144,13 @@ QImage DrawLogo() {
   return image;
 }
 
-void Save(const QImage& image, const std::filesystem::path& path) {
-  if (!image.save(QString::fromStdString(path.string()), "PNG"))
-    throw SourceError(path.string() + ": écriture impossible");
-}
-
 }  // namespace
 
 void WriteThemePictures(const std::filesystem::path& dataFolder) {
   std::filesystem::create_directories(dataFolder);
   for (int domain = 0; domain < store::kDomainCount; ++domain)
-    Save(DrawThemePicture(domain), dataFolder / ("theme" + std::to_string(domain) + ".dbi"));
-  Save(DrawLogo(), dataFolder / "logo.dbi");
+    SaveImage(DrawThemePicture(domain), dataFolder / ("theme" + std::to_string(domain) + ".dbi"), "PNG");
+  SaveImage(DrawLogo(), dataFolder / "logo.dbi", "PNG");
 }
 
 }  // namespace datatool

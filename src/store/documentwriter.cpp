@@ -39,10 +39,7 @@ std::string EncodeRecord(const StoredDocument& d) {
 }
 
 DocumentWriter::DocumentWriter(const std::string& dataFolder)
-    : folder_(dataFolder),
-      documents_(dataFolder + kDocumentFile, std::ios::binary | std::ios::trunc) {
-  if (!documents_) throw StoreError("impossible d'écrire " + dataFolder + kDocumentFile);
-}
+    : folder_(dataFolder), documents_(dataFolder + kDocumentFile) {}
 
 std::int32_t DocumentWriter::Add(const StoredDocument& document) {
   if (document.Ident < 1) throw StoreError("numéro de document invalide : " + std::to_string(document.Ident));
@@ -53,7 +50,7 @@ std::int32_t DocumentWriter::Add(const StoredDocument& document) {
   if (size_ + 1 + static_cast<std::int64_t>(bytes.size()) > std::numeric_limits<std::int32_t>::max())
     throw StoreError("le fichier des documents dépasse 2 Gio");
   const auto position = static_cast<std::int32_t>(size_ + 1);
-  documents_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  documents_.Write(bytes);
   size_ += static_cast<std::int64_t>(bytes.size());
   if (slot >= positions_.size()) positions_.resize(slot + 1, 0);
   positions_[slot] = position;
@@ -61,15 +58,11 @@ std::int32_t DocumentWriter::Add(const StoredDocument& document) {
 }
 
 void DocumentWriter::Finish() {
-  documents_.close();
-  if (!documents_) throw StoreError("erreur d'écriture dans " + folder_ + kDocumentFile);
   std::string index;
   index.reserve(positions_.size() * 4);
   for (const std::int32_t p : positions_) PutLong(index, p);
-  std::ofstream out(folder_ + kIdentIndexFile, std::ios::binary | std::ios::trunc);
-  out.write(index.data(), static_cast<std::streamsize>(index.size()));
-  out.close();
-  if (!out) throw StoreError("erreur d'écriture dans " + folder_ + kIdentIndexFile);
+  documents_.Commit();
+  common::WriteFileAtomically(folder_ + kIdentIndexFile, index);
 }
 
 }  // namespace store

@@ -1,7 +1,6 @@
 #include "store/fulltextfile.h"
 
-#include <fstream>
-
+#include "common/atomicfile.h"
 #include "store/littleendian.h"
 #include "store/storeerror.h"
 
@@ -81,11 +80,7 @@ EncodedFullText EncodeFullText(const WordsByBucket& buckets) {
 }
 
 void WriteFullTextFile(const std::string& dataFolder, const std::string& bytes) {
-  const std::string path = dataFolder + kFullTextFile;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw StoreError("erreur d'écriture dans " + path);
+  common::WriteFileAtomically(dataFolder + kFullTextFile, bytes);
 }
 
 }  // namespace store

@@ -1,7 +1,6 @@
 #include "store/keywordfiles.h"
 
-#include <fstream>
-
+#include "common/atomicfile.h"
 #include "store/documentrecord.h"
 #include "store/littleendian.h"
 #include "store/readonlyfile.h"
@@ -15,13 +14,6 @@ const unsigned char* RecordAt(const MappedFile& file, std::int64_t record, std::
   const unsigned char* bytes = record < 1 ? nullptr : file.At(offset, size);
   if (bytes == nullptr) throw StoreError("l'enregistrement " + std::to_string(record) + " est hors de " + file.Path());
   return bytes;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw StoreError("erreur d'écriture dans " + path);
 }
 
 }  // namespace
@@ -88,8 +80,8 @@ void WriteKeywordFiles(const std::string& dataFolder, const std::vector<KeywordE
   std::string qix;
   qix.reserve(buckets.size() * kBucketRecordSize);
   for (const auto& b : buckets) qix += EncodeBucketEntry(b);
-  WriteFile(dataFolder + kKeywordFile, lut);
-  WriteFile(dataFolder + kBucketFile, qix);
+  common::WriteFileAtomically(dataFolder + kKeywordFile, lut);
+  common::WriteFileAtomically(dataFolder + kBucketFile, qix);
 }
 
 }  // namespace store

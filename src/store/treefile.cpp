@@ -1,7 +1,6 @@
 #include "store/treefile.h"
 
-#include <fstream>
-
+#include "common/atomicfile.h"
 #include "store/documentrecord.h"
 #include "store/keywordfiles.h"
 #include "store/readonlyfile.h"
@@ -114,10 +113,7 @@ void WriteTreeFile(const std::string& path, const std::vector<TreeRecord>& nodes
   std::string bytes;
   bytes.reserve(nodes.size() * kTreeRecordSize);
   for (const auto& node : nodes) bytes += EncodeTreeRecord(node);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw StoreError("erreur d'écriture dans " + path);
+  common::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace store
