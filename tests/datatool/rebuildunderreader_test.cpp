@@ -49,7 +49,7 @@ std::string ReadEverything(const OpenInstallation& open) {
       for (std::int32_t p = bucket.First; p != -1 && p < bucket.Last;) {
         const store::WordEntry word = open.fullText.ReadWordEntry(p);
         out += word.Word;
-        for (store::PostingCursor c(open.fullText, word.FirstPosting); !c.AtEnd(); c.Advance())
+        for (store::PostingCursor c(open.fullText, word.FirstPosting, open.keywords.KeywordCount()); !c.AtEnd(); c.Advance())
           out += " " + std::to_string(c.Current().Record);
         out += "\n";
         p = word.Next;
