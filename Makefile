@@ -35,10 +35,11 @@ test-plain: install-sample
 # a folder of their own and run against the sample of the plain build; the
 # first report, leaks included, fails the test that made it. The options also
 # reach the build, which runs its own programs (help file, test discovery).
+# Unoptimised, it compiles in half the time, and the tests still run in seconds.
 SANITIZED_BUILD ?= build-asan
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitized: build
-	@cmake -S . -B $(SANITIZED_BUILD) $(CMAKE_FLAGS) -DSAVORIA_SANITIZE=ON -DSAVORIA_BENCH=OFF \
+	@cmake -S . -B $(SANITIZED_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSAVORIA_SANITIZE=ON -DSAVORIA_BENCH=OFF \
 	  -DSAVORIA_SAMPLE=$(abspath $(BUILD))/sample >/dev/null
 	@$(SANITIZER_OPTIONS) cmake --build $(SANITIZED_BUILD)
 	@cd $(SANITIZED_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure --timeout 600
