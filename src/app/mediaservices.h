@@ -1,0 +1,24 @@
+#pragma once
+// The viewer's media for the whole run: the media-control devices ("AVI",
+// "MCI", "info") and the effect sounds, playing through the sound card or, where
+// there is none, silently at the same pace.
+#include <memory>
+
+#include "media/effectsounds.h"
+#include "platform/mediacontrol.h"
+#include "views/mediafolders.h"
+
+namespace app {
+
+class MediaServices {
+ public:
+  virtual ~MediaServices() = default;
+  // `folders` follows the disc found last: effect and background sounds are
+  // looked up in its wave folder when they play.
+  static std::unique_ptr<MediaServices> Create(const views::MediaFolders& folders);
+
+  virtual platform::MediaControl& Control() = 0;
+  virtual media::EffectSounds& Sounds() = 0;
+};
+
+}  // namespace app
