@@ -42,6 +42,8 @@ class HyperTextClass {
 
   void SetText(std::string text) { text_ = std::move(text); }
   const std::string& Text() const { return text_; }
+  // The plain text of Text (plaintext.cpp); markup faults go to the messages.
+  std::string Plain() const;
   // Takes the wrap width from the surface's inner width; drawing calls it again
   // after resizing the surface.
   void SetDest(platform::DrawingSurface& dest);

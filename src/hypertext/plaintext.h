@@ -1,0 +1,20 @@
+#pragma once
+// The plain text of an article: what the clipboard and a favourite's note get.
+// Words, every blank and the paragraph breaks stay; tags vanish, but links to
+// documents keep their labels.
+#include <string>
+#include <string_view>
+
+#include "hypertext/messagesink.h"
+
+namespace hypertext {
+
+// Appends the plain text of markup `text` to `plain`, paragraph breaks as CR LF.
+// Markup faults are reported to `messages` as the layout reports them; what
+// was converted before a fault stays.
+void MakePlain(std::string_view text, std::string& plain, MessageSink& messages);
+
+// The plain text of a whole markup text.
+std::string PlainText(std::string_view text, MessageSink& messages);
+
+}  // namespace hypertext
