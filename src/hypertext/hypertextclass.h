@@ -4,6 +4,7 @@
 // headings on the way; draws the layout, scrolls it inside its frame, finds
 // the link or word under the pointer and highlights the hovered link.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "hypertext/visiteddocuments.h"
 #include "hypertext/widthcache.h"
 #include "platform/drawingsurface.h"
+#include "platform/printer.h"
 
 namespace hypertext {
 
@@ -132,6 +134,16 @@ class HyperTextClass {
   bool FindOverlap() const;
 
   static constexpr int kScrollStep = 30;
+
+  // Printing (printing.cpp); Dest must be `printer`. Prints the layout page by
+  // page, each under PrintHeader, then ends the job. `pageDone` is asked after
+  // each page with its number; when it answers false the job is abandoned and
+  // the result is false.
+  bool RenderToPrinter(platform::Printer& printer, std::string_view title,
+                       const std::function<bool(int page)>& pageDone = {});
+  // The title and page number over the header rule, the product's name under
+  // the footer rule; counts the page.
+  void PrintHeader(platform::Printer& printer, std::string_view title);
 
  private:
   struct Window;

@@ -18,8 +18,6 @@ constexpr int kBandAbove = 300;
 
 std::string IconKey(int kind) { return "icon" + std::to_string(kind); }
 
-bool IsPicture(const Segment& segment) { return segment.kind >= kPictureKind; }
-
 }  // namespace
 
 // The visible part of the surface in its own twips.

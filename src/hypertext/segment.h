@@ -36,6 +36,8 @@ struct Segment {
   std::uint8_t kind = kPlainKind;
 };
 
+inline bool IsPicture(const Segment& segment) { return segment.kind >= kPictureKind; }
+
 // The surface key of inline picture box `box`, shared by every engine instance.
 inline std::string InlinePictureKey(int box) { return "pip" + std::to_string(box); }
 

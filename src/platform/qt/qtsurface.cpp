@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "common/cp1252.h"
-#include "common/symbolfont.h"
+#include "platform/qt/surfacefont.h"
 
 namespace platform::qt {
 
@@ -29,25 +29,19 @@ void QtSurface::SetViewport(const QRect& pixels) {
 void QtSurface::SetImage(const std::string& key, QImage image) { images_[key] = std::move(image); }
 
 void QtSurface::SetFont(const FontSpec& font) {
-  // "Arial", "Courier New" and "MS Serif" reach their metric-compatible
-  // stand-ins through fontconfig's substitutions.
-  symbol_ = QString::fromStdString(font.name).compare("Symbol", Qt::CaseInsensitive) == 0;
-  font_ = QFont(symbol_ ? QString("DejaVu Sans") : QString::fromStdString(font.name));
+  SurfaceFont resolved = ResolveFont(font);
+  symbol_ = resolved.symbol;
+  font_ = std::move(resolved.font);
   // Points become whole pixels at the surface's resolution, as the screen
   // fonts of the time did, so every metric is a whole number of pixels.
   font_.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20.0 / twipsY_))));
-  font_.setBold(font.bold);
-  font_.setItalic(font.italic);
-  font_.setUnderline(font.underline);
   // Whole-pixel advances keep the glyphs of a word where its measured width
   // says they are, whatever the device pixel ratio.
   font_.setHintingPreference(QFont::PreferFullHinting);
   metrics_.emplace(font_);
 }
 
-QString QtSurface::Shown(std::string_view cp1252) const {
-  return QString::fromStdString(symbol_ ? common::SymbolTextToUtf8(cp1252) : common::Cp1252ToUtf8(cp1252));
-}
+QString QtSurface::Shown(std::string_view cp1252) const { return ShownText(cp1252, symbol_); }
 
 int QtSurface::TextWidth(std::string_view cp1252) const {
   return metrics_->horizontalAdvance(Shown(cp1252)) * twipsX_;
