@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 38> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 43> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
@@ -28,6 +28,10 @@ constexpr std::array<std::pair<int, std::string_view>, 38> kTexts = {{
      "Aucune entrée répondant aux critères de recherche n'a pu être trouvée.\n\nVeuillez élargir la "
      "recherche."},
     {216, "Cliquez sur le bouton Rechercher pour démarrer la recherche."},
+    {222, "Les documents média de ce type ne peuvent pas être copiés dans le presse-papiers."},
+    {223, "Les documents média de ce type ne peuvent pas être imprimés."},
+    {224, "Copie du document vers le presse-papiers. Veuillez patienter..."},
+    {225, "Le document est en cours d'impression. Veuillez patienter..."},
     {240,
      "La recherche en texte intégral n'est pas disponible pour les notices du serveur Internet.\n\n"
      "Sélectionnez un autre thème."},
@@ -62,6 +66,7 @@ constexpr std::array<std::pair<int, std::string_view>, 38> kTexts = {{
     {294, "Visite"},
     {720, "Savoria 1999 - CD N°1"},
     {721, "Vidéothèque - CD N°2"},
+    {740, "Pour des raisons de droits d'auteur, cette opération n'est pas possible."},
     {9001, "Ce document n'a pas pu être lu. Les fichiers de l'encyclopédie sont peut-être "
            "endommagés ; réinstallez Savoria 1999."},
     {9002, "Veuillez indiquer au plus 30 termes, séparés par une virgule."},

@@ -1,5 +1,7 @@
 // varelo99-data: compiles, inspects and installs the encyclopedia's data files.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +14,8 @@
 #include "datatool/helpbuilder.h"
 #include "datatool/installcommand.h"
 #include "datatool/keywordcommand.h"
+#include "datatool/plaincommand.h"
+#include "datatool/printcommand.h"
 #include "datatool/samplebuilder.h"
 #include "datatool/searchcommand.h"
 #include "datatool/showcommand.h"
@@ -30,7 +34,9 @@ constexpr const char* kUsage =
     "  varelo99-data synth N OUT\n"
     "  varelo99-data help SRC FILE\n"
     "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n"
-    "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n";
+    "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n"
+    "  varelo99-data plain DATA --ident N\n"
+    "  varelo99-data print DATA --ident N OUT.pdf\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -55,6 +61,17 @@ int Show(const std::vector<std::string>& args) {
                                            : documents.ReadDocumentAt(*number);
   datatool::PrintRecord(record, std::cout);
   return 0;
+}
+
+// plain DATA --ident N, print DATA --ident N OUT.pdf
+int Article(const std::vector<std::string>& args) {
+  const bool print = args[0] == "print";
+  if (args.size() != (print ? 5u : 4u) || args[2] != "--ident") return Usage();
+  const auto ident = Integer(args[3]);
+  if (!ident) return Usage();
+  const std::string data = common::WithTrailingSeparator(args[1]);
+  return print ? datatool::RunPrintCommand(data, *ident, args[4], std::cerr)
+               : datatool::RunPlainCommand(data, *ident, std::cout, std::cerr);
 }
 
 // keyword DATA PREFIX [--theme T] [--media M]
@@ -98,6 +115,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   }
   if (command == "show") return Show(args);
   if (command == "keyword") return Keyword(args);
+  if (command == "plain" || command == "print") return Article(args);
   if (command == "search") return Search(args);
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
@@ -120,8 +138,13 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Printing measures text with the system's fonts, which need a GUI
+  // application; it never shows a window.
+  const bool fonts = !args.empty() && args[0] == "print";
+  if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app =
+      fonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   try {
     return Run(args, std::filesystem::canonical("/proc/self/exe"));
   } catch (const std::exception& e) {

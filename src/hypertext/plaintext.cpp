@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "common/letters.h"
 #include "hypertext/hypertextclass.h"
 #include "hypertext/linktag.h"
 
@@ -107,6 +108,21 @@ std::string PlainText(std::string_view text, MessageSink& messages) {
   std::string plain;
   MakePlain(text, plain, messages);
   return plain;
+}
+
+std::string ArticleCopyText(std::string_view title, std::string_view body, MessageSink& messages) {
+  std::string text(common::TrimBlanks(title));
+  text += "\r\n";
+  MakePlain(body, text, messages);
+  return text;
+}
+
+std::string WithLineFeeds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return out;
 }
 
 std::string HyperTextClass::Plain() const { return PlainText(text_, services_.messages); }

@@ -17,4 +17,11 @@ void MakePlain(std::string_view text, std::string& plain, MessageSink& messages)
 // The plain text of a whole markup text.
 std::string PlainText(std::string_view text, MessageSink& messages);
 
+// What copying an article gives: the title without surrounding blanks, a line
+// break, then the plain text of its body.
+std::string ArticleCopyText(std::string_view title, std::string_view body, MessageSink& messages);
+
+// The text with its CR LF line breaks as LF, as the desktop takes text.
+std::string WithLineFeeds(std::string_view text);
+
 }  // namespace hypertext
