@@ -47,7 +47,8 @@ FormMain& Application::LoadMainWindow() {
   searchToolController_ =
       std::make_unique<SearchToolController>(main, state_.files, searchTool_, dispatcher_, opener_, *help_);
   sidebar_ = std::make_unique<SidebarController>(main, state_, dispatcher_, *history_, startup_, *help_);
-  menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_);
+  menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_,
+                                          state_.files.documents, state_.media);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
   QObject::connect(&main, &FormMain::Unloading, &main, [this] { startup_.Unload(); });
   // The list is refilled before the document is laid out again.

@@ -1,9 +1,11 @@
 #pragma once
-// The menu items that show documents, set the article font and call the help.
+// The menu items that show documents, print and copy them, set the article
+// font and call the help.
 #include <QObject>
 
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
+#include "app/printengine.h"
 #include "app/viewersettings.h"
 
 namespace app {
@@ -16,7 +18,10 @@ class MenuCommands : public QObject {
   Q_OBJECT
  public:
   MenuCommands(FormMain& window, ViewerSettings& settings, Dispatcher& dispatcher, DocumentOpener& opener,
-               StartupController& startup, FormHelp& help);
+               StartupController& startup, FormHelp& help, const store::DocumentStore& documents,
+               const views::MediaFolders& media);
+
+  PrintEngine& Printing() { return printing_; }
 
  private:
   void ShowHomePage();
@@ -27,6 +32,7 @@ class MenuCommands : public QObject {
   Dispatcher& dispatcher_;
   DocumentOpener& opener_;
   StartupController& startup_;
+  PrintEngine printing_;
 };
 
 }  // namespace app

@@ -1,0 +1,74 @@
+#include "app/copydocument.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "app/forms/formmain.h"
+#include "app/resstring.h"
+#include "common/cp1252.h"
+#include "hypertext/plaintext.h"
+
+namespace app {
+namespace {
+
+// Markup faults are reported as the layout reports them.
+struct MessageBoxes : hypertext::MessageSink {
+  explicit MessageBoxes(QWidget& window) : parent(window) {}
+  void ShowError(const std::string& text) override {
+    QMessageBox::critical(&parent, ResString(common::kStrTitle), QString::fromStdString(common::Cp1252ToUtf8(text)));
+  }
+  QWidget& parent;
+};
+
+// A word processor keeps the title as a heading and the paragraphs.
+QString AsHtml(const QString& text) {
+  const QStringList lines = text.split('\n');
+  QString html = "<html><body><h1>" + lines.front().toHtmlEscaped() + "</h1>";
+  for (qsizetype i = 1; i < lines.size(); ++i) html += "<p>" + lines[i].toHtmlEscaped() + "</p>";
+  return html + "</body></html>";
+}
+
+void CopyArticle(FormMain& window, const store::DocumentRecord& document) {
+  window.ShowStatus(ResString(common::kStrCopying));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  MessageBoxes messages(window);
+  const QString text = QString::fromStdString(common::Cp1252ToUtf8(
+      hypertext::WithLineFeeds(hypertext::ArticleCopyText(store::TrimmedTitle(document), document.Body, messages))));
+  auto* data = new QMimeData;
+  data->setText(text);
+  data->setHtml(AsHtml(text));
+  QApplication::clipboard()->setMimeData(data);
+  QApplication::restoreOverrideCursor();
+  window.ClearStatus();
+}
+
+// The source note names the picture's owner; some owners allow no copies.
+void CopyPicture(FormMain& window, const store::DocumentRecord& document) {
+  if (QString::fromStdString(common::Cp1252ToUtf8(document.Source)).contains("corel", Qt::CaseInsensitive)) {
+    QMessageBox::information(&window, ResString(common::kStrTitle), ResString(common::kStrCopyrightRefused));
+    return;
+  }
+  const QLabel* pic = window.findChild<QLabel*>("Pic");
+  QApplication::clipboard()->setImage(pic != nullptr ? pic->pixmap().toImage() : QImage());
+}
+
+}  // namespace
+
+void CopyDocument(FormMain& window, const store::DocumentRecord& document) {
+  switch (document.DocType) {
+    case store::kArticle:
+      CopyArticle(window, document);
+      return;
+    case store::kImage:
+    case store::kDiagram:
+      CopyPicture(window, document);
+      return;
+    default:
+      QMessageBox::information(&window, ResString(common::kStrTitle), ResString(common::kStrCannotCopy));
+  }
+}
+
+}  // namespace app
