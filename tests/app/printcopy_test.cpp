@@ -100,7 +100,7 @@ TEST(PrintedArticle, HoldsEveryWordOfItsPlainTextInOrderWithAFrameOnEveryPage) {
       EXPECT_GT(pages, 3);
       EXPECT_LT(match.words, words.size());
       EXPECT_GT(match.words, words.size() / 3);
-      EXPECT_EQ(match.rest, "...Savoria1999\f");
+      EXPECT_EQ(match.rest, "...Savoria1999");
     } else {
       EXPECT_EQ(match.words, words.size()) << "missing: " << words[std::min(match.words, words.size() - 1)];
     }
