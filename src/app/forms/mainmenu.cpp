@@ -59,8 +59,8 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuDateiInternet", "&Connexion Internet...", {}, false},
             {"menuDateiPrefs", "&Personnaliser...", {}, false},
             {"", "", {}, false},
-            {"menuDateiPrinter", "C&onfigurer l'imprimante...", {}, false},
-            {"menuDateiPrint", "&Imprimer...", {}, false},
+            {"menuDateiPrinter", "C&onfigurer l'imprimante...", {}, true},
+            {"menuDateiPrint", "&Imprimer...", {}, true},
             {"", "", {}, false},
             {"menuDateiRef", "A&ssistant Exposé...", Qt::Key_F3, false},
             {"menuDateiAssi", "&Assistant de recherche", Qt::Key_F4, true},
@@ -68,7 +68,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuDateiQuit", "&Quitter", {}, true}});
   QMenu* edit = AddMenu(bar, "menuEdit", "&Edition");
   AddItems(*edit, {{"menuEditFavorit", "&Nouveau favori...", Qt::CTRL | Qt::Key_F, false},
-                   {"menuEditCopy", "&Copier", Qt::CTRL | Qt::Key_C, false},
+                   {"menuEditCopy", "&Copier", Qt::CTRL | Qt::Key_C, true},
                    {"", "", {}, false},
                    {"menuEditPrev", "&Article précédent", Qt::Key_F6, true},
                    {"menuEditNext", "Ar&ticle suivant", Qt::Key_F7, true},
