@@ -35,11 +35,25 @@ double Voice(Timbre timbre, double t, double length, double frequency) {
   return 0;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpper() { __builtin_ia32_vzeroupper(); }
+#endif
+
+// Some library code the tool runs before (Qt's image code among it) leaves
+// the upper halves of the AVX registers dirty; every SSE instruction of the
+// maths library then pays a transition penalty, and synthesis ran six times
+// slower. Clearing them costs nothing.
+void ClearVectorUpperHalves() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx")) ZeroUpper();
+#endif
+}
+
 }  // namespace
 
 double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-SoundMix::SoundMix(double seconds) : track_(Index(seconds), 0.0f) {}
+SoundMix::SoundMix(double seconds) : track_(Index(seconds), 0.0f) { ClearVectorUpperHalves(); }
 
 std::size_t SoundMix::Index(double seconds) const {
   return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate));

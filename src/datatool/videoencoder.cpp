@@ -126,8 +126,14 @@ VideoEncoder::VideoEncoder(std::filesystem::path target, int width, int height, 
   }, s.audioStream);
   s.Check(avio_open_dyn_buf(&s.format->pb), "tampon");
   s.Check(avformat_write_header(s.format, nullptr), "en-tête");
-  s.scaler.reset(sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, AV_PIX_FMT_YUVJ420P,
+  // The scaler knows the full-range JPEG format only as plain 4:2:0 with the
+  // range set apart.
+  s.scaler.reset(sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, AV_PIX_FMT_YUV420P,
                                 SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr));
+  if (s.scaler) {
+    const int* bt601 = sws_getCoefficients(SWS_CS_ITU601);
+    sws_setColorspaceDetails(s.scaler.get(), bt601, 1, bt601, 1, 0, 1 << 16, 1 << 16);
+  }
   s.picture.reset(av_frame_alloc());
   if (!s.scaler || !s.picture) Fail(s.target, "conversion d'image");
   s.picture->format = AV_PIX_FMT_YUVJ420P;
