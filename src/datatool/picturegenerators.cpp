@@ -286,7 +286,7 @@ struct PictureKind {
 // The panorama is larger than any view, so it is scrolled; the portraits are
 // smaller than every view, so they are centred.
 // The scenes of slide shows are sized for the view, as slides are shown whole.
-constexpr std::array<PictureKind, 9> kKinds = {{{"carte", DrawMap, QSize(480, 360), "PNG"},
+constexpr std::array<PictureKind, 12> kKinds = {{{"carte", DrawMap, QSize(480, 360), "PNG"},
                                                 {"pano", DrawPanorama, QSize(1400, 1000), "JPEG"},
                                                 {"portr", DrawPortrait, QSize(240, 300), "JPEG"},
                                                 {"schem", DrawMachine, QSize(640, 440), "PNG"},
@@ -294,7 +294,10 @@ constexpr std::array<PictureKind, 9> kKinds = {{{"carte", DrawMap, QSize(480, 36
                                                 {"orbit", DrawOrbits, QSize(640, 400), "PNG"},
                                                 {"chat", DrawCastle, QSize(480, 340), "JPEG"},
                                                 {"cote", DrawCoast, QSize(480, 340), "JPEG"},
-                                                {"bois", DrawWoodland, QSize(480, 340), "JPEG"}}};
+                                                {"boisp", DrawSpringWood, QSize(480, 340), "JPEG"},
+                                                {"boise", DrawSummerWood, QSize(480, 340), "JPEG"},
+                                                {"boisa", DrawAutumnWood, QSize(480, 340), "JPEG"},
+                                                {"boish", DrawWinterWood, QSize(480, 340), "JPEG"}}};
 
 const PictureKind& KindOf(const std::string& name, const std::filesystem::path& file) {
   for (const auto& kind : kKinds)

@@ -3,7 +3,8 @@
 // time. The start of a document's media name picks the drawing: "carte" a
 // map, "pano" a mountain panorama, "portr" a portrait, "schem" a machine
 // diagram, "graph" a chart, "orbit" a planetary system, and for slide shows
-// "chat" a castle, "cote" a coast, "bois" woodland; the whole name seeds
+// "chat" a castle, "cote" a coast, "boisp", "boise", "boisa", "boish" woodland in
+// spring, summer, autumn and winter; the whole name seeds
 // the details, so the same name always gives the same bytes.
 #include <filesystem>
 #include <vector>

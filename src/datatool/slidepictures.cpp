@@ -107,7 +107,9 @@ void DrawCoast(QPainter& p, QSize size, std::uint32_t& seed) {
   }
 }
 
-void DrawWoodland(QPainter& p, QSize size, std::uint32_t& seed) {
+namespace {
+
+void DrawWoodland(QPainter& p, QSize size, std::uint32_t& seed, std::size_t season) {
   struct Season {
     QColor ground, leaves, sky;
   };
@@ -115,10 +117,10 @@ void DrawWoodland(QPainter& p, QSize size, std::uint32_t& seed) {
                                                   {QColor(100, 150, 60), QColor(40, 120, 40), QColor(90, 160, 230)},
                                                   {QColor(150, 120, 60), QColor(210, 120, 40), QColor(180, 190, 200)},
                                                   {QColor(240, 245, 250), QColor(235, 240, 245), QColor(200, 210, 225)}}};
-  const Season& season = kSeasons[static_cast<std::size_t>(RandomBetween(seed, 0, 4)) % 4];
-  DrawSky(p, size, season.sky, season.sky.lighter(120));
+  const Season& look = kSeasons[season];
+  DrawSky(p, size, look.sky, look.sky.lighter(120));
   const double ground = size.height() * 0.7;
-  p.fillRect(QRectF(0, ground, size.width(), size.height() - ground), season.ground);
+  p.fillRect(QRectF(0, ground, size.width(), size.height() - ground), look.ground);
   p.setPen(Qt::NoPen);
   for (int k = 0; k < 14; ++k) {
     const double x = RandomBetween(seed, 0, size.width());
@@ -126,9 +128,16 @@ void DrawWoodland(QPainter& p, QSize size, std::uint32_t& seed) {
     const double height = RandomBetween(seed, 90, 180) * foot / size.height();
     p.setBrush(QColor(90, 60, 35));
     p.drawRect(QRectF(x - 5, foot - height, 10, height));
-    p.setBrush(season.leaves.darker(static_cast<int>(RandomBetween(seed, 90, 130))));
+    p.setBrush(look.leaves.darker(static_cast<int>(RandomBetween(seed, 90, 130))));
     p.drawEllipse(QPointF(x, foot - height), height * 0.35, height * 0.4);
   }
 }
+
+}  // namespace
+
+void DrawSpringWood(QPainter& p, QSize size, std::uint32_t& seed) { DrawWoodland(p, size, seed, 0); }
+void DrawSummerWood(QPainter& p, QSize size, std::uint32_t& seed) { DrawWoodland(p, size, seed, 1); }
+void DrawAutumnWood(QPainter& p, QSize size, std::uint32_t& seed) { DrawWoodland(p, size, seed, 2); }
+void DrawWinterWood(QPainter& p, QSize size, std::uint32_t& seed) { DrawWoodland(p, size, seed, 3); }
 
 }  // namespace datatool

@@ -11,7 +11,10 @@ namespace datatool {
 void DrawCastle(QPainter& p, QSize size, std::uint32_t& seed);
 // A coast with cliffs, a lighthouse and sailing boats.
 void DrawCoast(QPainter& p, QSize size, std::uint32_t& seed);
-// Woodland in one of the four seasons, chosen by the seed.
-void DrawWoodland(QPainter& p, QSize size, std::uint32_t& seed);
+// Woodland in each of the four seasons.
+void DrawSpringWood(QPainter& p, QSize size, std::uint32_t& seed);
+void DrawSummerWood(QPainter& p, QSize size, std::uint32_t& seed);
+void DrawAutumnWood(QPainter& p, QSize size, std::uint32_t& seed);
+void DrawWinterWood(QPainter& p, QSize size, std::uint32_t& seed);
 
 }  // namespace datatool
