@@ -10,7 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "common/atomicfile.h"
 #include "datatool/sourcedocument.h"
@@ -38,6 +38,34 @@ struct ScaleFree {
 using Codec = std::unique_ptr<AVCodecContext, CodecFree>;
 using Frame = std::unique_ptr<AVFrame, FrameFree>;
 
+// The file grows in memory, seekable as the AVI muxer needs to fill in its
+// headers at the end, and is written out whole once complete.
+struct MemoryFile {
+  std::string bytes;
+  std::size_t position = 0;
+
+  static int Write(void* opaque, std::uint8_t* data, int size) {
+    auto& file = *static_cast<MemoryFile*>(opaque);
+    const auto count = static_cast<std::size_t>(size);
+    if (file.bytes.size() < file.position + count) file.bytes.resize(file.position + count);
+    std::copy_n(data, count, file.bytes.begin() + static_cast<std::ptrdiff_t>(file.position));
+    file.position += count;
+    return size;
+  }
+
+  static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+    auto& file = *static_cast<MemoryFile*>(opaque);
+    const auto size = static_cast<std::int64_t>(file.bytes.size());
+    if (whence & AVSEEK_SIZE) return size;
+    const std::int64_t base = whence == SEEK_CUR ? static_cast<std::int64_t>(file.position) : whence == SEEK_END ? size : 0;
+    if (base + offset < 0) return AVERROR(EINVAL);
+    file.position = static_cast<std::size_t>(base + offset);
+    return base + offset;
+  }
+};
+
+constexpr int kIoBuffer = 1 << 16;
+
 [[noreturn]] void Fail(const std::filesystem::path& target, const std::string& step, int error = 0) {
   char text[AV_ERROR_MAX_STRING_SIZE] = "";
   if (error < 0) av_strerror(error, text, sizeof text);
@@ -55,16 +83,14 @@ struct VideoEncoder::Streams {
   std::unique_ptr<SwsContext, ScaleFree> scaler;
   Frame picture;
   std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+  MemoryFile file;
+  AVIOContext* io = nullptr;
   std::int64_t frames = 0;
   std::int64_t samples = 0;
 
   ~Streams() {
-    if (!format) return;
-    if (format->pb) {
-      std::uint8_t* rest = nullptr;
-      avio_close_dyn_buf(format->pb, &rest);
-      av_free(rest);
-    }
+    if (io) av_freep(&io->buffer);
+    avio_context_free(&io);
     avformat_free_context(format);
   }
 
@@ -124,7 +150,13 @@ VideoEncoder::VideoEncoder(std::filesystem::path target, int width, int height, 
     c.time_base = {1, kSampleRate};
     av_channel_layout_default(&c.ch_layout, 1);
   }, s.audioStream);
-  s.Check(avio_open_dyn_buf(&s.format->pb), "tampon");
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+  s.io = avio_alloc_context(buffer, kIoBuffer, 1, &s.file, nullptr, &MemoryFile::Write, &MemoryFile::Seek);
+  if (!s.io) {
+    av_free(buffer);
+    Fail(s.target, "tampon");
+  }
+  s.format->pb = s.io;
   s.Check(avformat_write_header(s.format, nullptr), "en-tête");
   // The scaler knows the full-range JPEG format only as plain 4:2:0 with the
   // range set apart.
@@ -180,11 +212,8 @@ void VideoEncoder::Finish() {
   s.Encode(*s.video, *s.videoStream, nullptr);
   s.Encode(*s.audio, *s.audioStream, nullptr);
   s.Check(av_write_trailer(s.format), "fin du fichier");
-  std::uint8_t* bytes = nullptr;
-  const int size = avio_close_dyn_buf(s.format->pb, &bytes);
-  s.format->pb = nullptr;
-  const std::unique_ptr<std::uint8_t, decltype(&av_free)> owned(bytes, &av_free);
-  common::WriteFileAtomically(s.target, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+  avio_flush(s.io);
+  common::WriteFileAtomically(s.target, s.file.bytes);
 }
 
 }  // namespace datatool
