@@ -261,6 +261,25 @@ TEST(WaveFile, DecodesWhatItEncodesAndRefusesDamagedFiles) {
     EXPECT_THROW(DecodeWave(bad, "w"), SourceError);
 }
 
+TEST(BuildEncyclopedia, RefusesSlideShowsThatNameWhatTheBuildDoesNotMake) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"bmp:chatx\nsnd:tonnerre", "snd:tonnerre"},
+      {"bmp:chatx\nlnk:999", "lnk:999"},
+      {"wait:2,5", "wait:2,5"},
+  };
+  for (const auto& [script, named] : cases) {
+    testsupport::TempFolder src("src"), out("out");
+    testsupport::WriteFile(src.path() / "documents/s.txt",
+                           "Ident: 1\nTitle: S\nType: 9\nDomain: 0\n\n" + script + "\n");
+    try {
+      BuildEncyclopedia(src.path(), out.path());
+      ADD_FAILURE() << script << " accepted";
+    } catch (const SourceError& e) {
+      EXPECT_NE(std::string(e.what()).find("s.txt: « " + named), std::string::npos) << e.what();
+    }
+  }
+}
+
 // The whole sample built again gives the same bytes in every file.
 TEST(SampleBuild, IsDeterministic) {
   testsupport::TempFolder again("again");
