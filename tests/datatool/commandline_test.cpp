@@ -80,7 +80,7 @@ TEST(DataToolSearch, AllWordsAndAnyWord) {
   const Result all = RunTool("search " + kData + " \"grotte, Lascaux\"", "2>/dev/null");
   ASSERT_EQ(all.status, 0) << all.out;
   const auto allLines = Lines(all.out);
-  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "91\tLascaux"), allLines.end()) << all.out;
+  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "96\tLascaux"), allLines.end()) << all.out;
   // The prehistory overview names the cave but has no word "grotte".
   EXPECT_EQ(all.out.find("\tPr\xc3\xa9histoire\n"), std::string::npos) << all.out;
 
