@@ -9,6 +9,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -54,6 +55,10 @@ struct MediaSource::Impl {
   double startTime = 0;
   SwsContext* scaler = nullptr;
   SwrContext* resampler = nullptr;
+  std::uint8_t* canvas[4] = {};
+  int canvasStrides[4] = {};
+  int canvasWidth = 0;
+  int canvasHeight = 0;
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   bool flushed = false;
@@ -66,6 +71,7 @@ struct MediaSource::Impl {
     if (io) av_freep(&io->buffer);
     avio_context_free(&io);
     sws_freeContext(scaler);
+    av_freep(&canvas[0]);
     swr_free(&resampler);
     av_packet_free(&packet);
     av_frame_free(&frame);
@@ -78,22 +84,39 @@ struct MediaSource::Impl {
   bool ReceivePicture(DecodedUnit& unit) {
     if (!video || avcodec_receive_frame(video, frame) < 0) return false;
     const int width = frame->width, height = frame->height;
-    auto picture = std::make_shared<VideoFrame>();
     scaler = sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width, height,
                                   AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!scaler || width <= 0 || height <= 0) return false;
+    if (!scaler || !Canvas(width, height)) {
+      av_frame_unref(frame);
+      return false;
+    }
+    sws_scale(scaler, frame->data, frame->linesize, 0, height, canvas, canvasStrides);
+    auto picture = std::make_shared<VideoFrame>();
     picture->width = width;
     picture->height = height;
     picture->pixels.resize(static_cast<std::size_t>(width) * height);
-    std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture->pixels.data()), nullptr, nullptr, nullptr};
-    int strides[4] = {width * 4, 0, 0, 0};
-    sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
-    for (auto& pixel : picture->pixels) pixel |= 0xff000000u;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(canvas[0] + static_cast<std::ptrdiff_t>(y) * canvasStrides[0]);
+      std::uint32_t* out = picture->pixels.data() + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width; ++x) out[x] = row[x] | 0xff000000u;
+    }
     unit.kind = DecodedUnit::Kind::kVideo;
     unit.time = StreamTime(videoIndex, frame->best_effort_timestamp);
     unit.picture = std::move(picture);
     unit.samples.clear();
     av_frame_unref(frame);
+    return true;
+  }
+
+  // The scaler writes past the end of its rows: it draws into padded, aligned
+  // rows of its own, copied out row by row.
+  bool Canvas(int width, int height) {
+    if (width == canvasWidth && height == canvasHeight) return true;
+    av_freep(&canvas[0]);
+    canvasWidth = canvasHeight = 0;
+    if (av_image_alloc(canvas, canvasStrides, width, height + 1, AV_PIX_FMT_RGB32, 64) < 0) return false;
+    canvasWidth = width;
+    canvasHeight = height;
     return true;
   }
 
