@@ -38,9 +38,9 @@ std::string MediaFixture::WriteWave(const std::string& name, int milliseconds) {
   return (folder.path() / name).string();
 }
 
-std::string MediaFixture::WriteVideo(const std::string& name, const VideoSpec& spec) {
+std::string MediaFixture::WriteVideo(const std::string& name, const VideoShape& shape) {
   const auto path = (folder.path() / name).string();
-  testmedia::WriteVideo(path, spec);
+  testmedia::WriteVideo(path, shape);
   return path;
 }
 

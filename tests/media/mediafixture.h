@@ -42,7 +42,7 @@ class MediaFixture : public ::testing::Test {
   static void SetUpTestSuite();
   std::string Send(const std::string& command) { return mci.SendMci(command); }
   std::string WriteWave(const std::string& name, int milliseconds);
-  std::string WriteVideo(const std::string& name, const VideoSpec& spec);
+  std::string WriteVideo(const std::string& name, const VideoShape& shape);
   // Waits until "Status <alias> Mode" answers `mode`.
   bool WaitForMode(const std::string& alias, const std::string& mode);
 

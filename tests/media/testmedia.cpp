@@ -81,19 +81,19 @@ std::string WaveBytes(int milliseconds, int rate) {
   return std::string(wave.begin(), wave.end());
 }
 
-void WriteVideo(const std::string& path, const VideoSpec& spec) {
+void WriteVideo(const std::string& path, const VideoShape& shape) {
   AVFormatContext* format = nullptr;
   Check(avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()), "container");
   Encoder video(format, avcodec_find_encoder(AV_CODEC_ID_MJPEG));
   AVCodecContext* v = video.context();
-  v->width = spec.width;
-  v->height = spec.height;
-  v->time_base = {1, spec.rate};
-  v->framerate = {spec.rate, 1};
+  v->width = shape.width;
+  v->height = shape.height;
+  v->time_base = {1, shape.rate};
+  v->framerate = {shape.rate, 1};
   v->pix_fmt = AV_PIX_FMT_YUVJ420P;
   video.Open();
   std::unique_ptr<Encoder> sound;
-  if (spec.sound) {
+  if (shape.sound) {
     sound = std::make_unique<Encoder>(format, avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE));
     AVCodecContext* a = sound->context();
     a->sample_rate = kSoundRate;
@@ -110,8 +110,8 @@ void WriteVideo(const std::string& path, const VideoSpec& spec) {
   picture->height = v->height;
   av_frame_get_buffer(picture, 0);
   AVFrame* samples = av_frame_alloc();
-  const int perFrame = kSoundRate / spec.rate;
-  for (int k = 0; k < spec.frames; ++k) {
+  const int perFrame = kSoundRate / shape.rate;
+  for (int k = 0; k < shape.frames; ++k) {
     DrawNumber(picture, k);
     picture->pts = k;
     video.Encode(picture);

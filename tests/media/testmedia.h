@@ -12,7 +12,7 @@ namespace testmedia {
 // A mono 16-bit wave of `milliseconds` at `rate`, a quiet tone.
 std::string WaveBytes(int milliseconds, int rate = 22050);
 
-struct VideoSpec {
+struct VideoShape {
   int frames = 36;
   int width = 340;
   int height = 252;
@@ -20,7 +20,7 @@ struct VideoSpec {
   bool sound = false;  // PCM mono 22050 Hz beside the pictures
 };
 
-void WriteVideo(const std::string& path, const VideoSpec& spec);
+void WriteVideo(const std::string& path, const VideoShape& shape);
 
 // The frame number a picture of WriteVideo shows, or -1 when it shows none.
 int FrameNumber(const platform::VideoFrame& picture);
