@@ -68,7 +68,9 @@ views::ViewContext Application::MakeViewContext() {
       [&main] { return main.statusBar()->height() * kTwipsPerPixel; },
       [this](std::int32_t ident) { opener_.ShowIdent(ident); },
       [this](const char* caption, int icon, int action) { sidebar_->BuildWithCommand(caption, icon, action); },
-      [this] { return searchToolController_->SearchHits(); }};
+      [this] { return searchToolController_->SearchHits(); },
+      [this] { sidebar_->Build(); },
+      [this] { dispatcher_.CurrentDocument.DocType = 0; }};
 }
 
 }  // namespace app

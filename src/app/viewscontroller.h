@@ -12,6 +12,8 @@
 
 namespace views {
 class ArticleArea;
+class MediaPlayer;
+class SlideShowView;
 }
 
 namespace app {
@@ -35,6 +37,8 @@ class ViewsController {
   Dispatcher& dispatcher_;
   hypertext::ModuleState hypertextState_;
   std::unique_ptr<views::ArticleArea> articleArea_;
+  std::unique_ptr<views::MediaPlayer> player_;
+  views::SlideShowView* slideShow_ = nullptr;  // one of views_
   std::vector<std::unique_ptr<views::DocumentView>> views_;
 };
 
