@@ -15,7 +15,8 @@ namespace app {
 
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
-    : dispatcher_(Hooks()),
+    : media_(MediaServices::Create(state_.media)),
+      dispatcher_(Hooks()),
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
       startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()) {}
 
@@ -31,6 +32,10 @@ DispatchHooks Application::Hooks() {
   };
   hooks.requireCd = [this](int cd) { return startup_.RequireCD(cd); };
   hooks.buildSidebar = [this] { sidebar_->Build(); };
+  hooks.stopPlayback = [this] {
+    media_->Control().SendMci("Stop MCI");
+    media_->Control().SendMci("Close MCI");
+  };
   return hooks;
 }
 
@@ -49,13 +54,22 @@ FormMain& Application::LoadMainWindow() {
   sidebar_ = std::make_unique<SidebarController>(main, state_, dispatcher_, *history_, startup_, *help_);
   menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
-  QObject::connect(&main, &FormMain::Unloading, &main, [this] { startup_.Unload(); });
+  main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
+  QObject::connect(&main, &FormMain::Unloading, &main, [this] {
+    StopAllMedia();
+    startup_.Unload();
+  });
   // The list is refilled before the document is laid out again.
   QObject::connect(&main, &FormMain::Relaid, &main, [this] {
     searchToolController_->FillKeywordList();
     views_->FollowLayout();
   });
   return main;
+}
+
+void Application::StopAllMedia() {
+  media_->Sounds().StopAllSounds();
+  for (const char* command : {"stop avi", "Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
 }
 
 views::ViewContext Application::MakeViewContext() {

@@ -6,6 +6,7 @@
 
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
+#include "app/mediaservices.h"
 #include "app/runstate.h"
 #include "app/startupcontroller.h"
 #include "platform/cddrives.h"
@@ -46,6 +47,7 @@ class Application {
   bool StartingUp() const { return startup_.StartingUp(); }
   const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
+  MediaServices& media() { return *media_; }
 
  private:
   DispatchHooks Hooks();
@@ -53,8 +55,11 @@ class Application {
   // Loads FormMain and makes everything that hangs on it.
   FormMain& LoadMainWindow();
   views::ViewContext MakeViewContext();
+  // The main window unloads: no sound or video outlives it.
+  void StopAllMedia();
 
   RunState state_;
+  std::unique_ptr<MediaServices> media_;
   search::SearchToolState searchTool_;
   search::VisitedRing visited_;
   Dispatcher dispatcher_;

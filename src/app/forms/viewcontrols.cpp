@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "media/videowindow.h"
+
 namespace app {
 namespace {
 
@@ -61,7 +63,7 @@ void CreateMediaControls(QWidget& s) {
   (new QScrollBar(Qt::Vertical, frame))->setObjectName("HScrollBar");
   (new QScrollBar(Qt::Horizontal, frame))->setObjectName("wScrollBar");
   (new QFrame(frame))->setObjectName("Bit");
-  auto* video = Hidden<QFrame>(&s, "AviContainer");
+  auto* video = Hidden<media::VideoWindow>(&s, "AviContainer");
   video->setStyleSheet("#AviContainer { background: black; }");
   video->resize(320, 240);
   auto* player = Hidden<QFrame>(&s, "MediaPanel");

@@ -1,0 +1,44 @@
+#include "platform/media/ffmpegbackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/media/ffmpegdevice.h"
+
+namespace platform {
+namespace {
+
+bool CardOpens() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  SDL_CloseAudioDevice(device);
+  return device != 0;
+}
+
+bool StartAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (CardOpens()) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+}  // namespace
+
+FfmpegBackend::FfmpegBackend() : audio_(StartAudio()) {}
+
+FfmpegBackend::~FfmpegBackend() {
+  if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<MediaDevice> FfmpegBackend::Open(const std::string& path) { return FfmpegDevice::Open(path); }
+
+std::unique_ptr<MediaDevice> FfmpegBackend::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+  return FfmpegDevice::OpenMemory(std::move(bytes));
+}
+
+}  // namespace platform
