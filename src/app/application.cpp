@@ -68,8 +68,8 @@ FormMain& Application::LoadMainWindow() {
 }
 
 void Application::StopAllMedia() {
-  media_->Sounds().StopAllSounds();
-  for (const char* command : {"stop avi", "Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
+  views_->StopMedia();
+  for (const char* command : {"Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
 }
 
 views::ViewContext Application::MakeViewContext() {
@@ -84,7 +84,9 @@ views::ViewContext Application::MakeViewContext() {
       [this](const char* caption, int icon, int action) { sidebar_->BuildWithCommand(caption, icon, action); },
       [this] { return searchToolController_->SearchHits(); },
       [this] { sidebar_->Build(); },
-      [this] { dispatcher_.CurrentDocument.DocType = 0; }};
+      [this] { dispatcher_.CurrentDocument.DocType = 0; },
+      media_->Control(),
+      media_->Sounds()};
 }
 
 }  // namespace app

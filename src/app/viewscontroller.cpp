@@ -11,6 +11,7 @@
 #include "views/mediaplayer.h"
 #include "views/mediatextview.h"
 #include "views/slideshowview.h"
+#include "views/stopmedia.h"
 
 namespace app {
 
@@ -57,6 +58,8 @@ void ViewsController::ClearFrames() {
   window_.Surface()->findChild<QTreeWidget*>("Outline")->clear();
   window_.Surface()->findChild<QWidget*>("AviContainer")->hide();
 }
+
+void ViewsController::StopMedia() { views::StopMedia(context_); }
 
 void ViewsController::FollowLayout() {
   // Hyperpages and quiz screens are built for one size: they start over.

@@ -30,6 +30,8 @@ class ViewsController {
   void ClearFrames();
   // The window was laid out anew: the current document follows.
   void FollowLayout();
+  // Sounds, the "AVI" device and the slide show's clock stop.
+  void StopMedia();
 
  private:
   FormMain& window_;

@@ -29,7 +29,10 @@ QString ResText(int number) { return QString::fromUtf8(common::LoadResString(num
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(const ViewContext& context) : context_(context), timer_(new QTimer(&context.surface)) {
+MediaPlayer::MediaPlayer(const ViewContext& context)
+    : context_(context),
+      timer_(new QTimer(&context.surface)),
+      videoHandle_(context.mci.AddWindow(dynamic_cast<platform::VideoSink&>(context.Control("AviContainer")))) {
   timer_->setObjectName("MCITimer");
   timer_->setInterval(kTickMs);
   connect(timer_, &QTimer::timeout, this, &MediaPlayer::Tick);
@@ -44,20 +47,11 @@ MediaPlayer::MediaPlayer(const ViewContext& context) : context_(context), timer_
   connect(&Controller(), &QSlider::valueChanged, this, &MediaPlayer::ControllerChanged);
 }
 
-MediaPlayer::~MediaPlayer() {
-  if (videoHandle_) context_.mci->RemoveWindow(videoHandle_);
-}
+MediaPlayer::~MediaPlayer() { context_.mci.RemoveWindow(videoHandle_); }
 
 QSlider& MediaPlayer::Controller() const { return context_.Control<QSlider>("Controller"); }
 
-std::string MediaPlayer::Send(const std::string& command) { return context_.mci->SendMci(command); }
-
-std::uint64_t MediaPlayer::VideoHandle() {
-  if (!videoHandle_)
-    if (auto* sink = dynamic_cast<platform::VideoSink*>(&context_.Control("AviContainer")))
-      videoHandle_ = context_.mci->AddWindow(*sink);
-  return videoHandle_;
-}
+std::string MediaPlayer::Send(const std::string& command) { return context_.mci.SendMci(command); }
 
 bool MediaPlayer::OpenSound(const store::DocumentRecord& document) {
   video_ = false;
@@ -77,7 +71,7 @@ bool MediaPlayer::OpenVideo(const store::DocumentRecord& document) {
   context_.Control("Container").show();
   Send("SET AVI SEEK Exactly off");
   Send("Realize AVI background");
-  Send("Window AVI Handle " + common::StrForm(static_cast<std::int64_t>(VideoHandle())));
+  Send("Window AVI Handle " + common::StrForm(static_cast<std::int64_t>(videoHandle_)));
   Send("Set AVI Time format Frames");
   SetLength();
   context_.Control("AviContainer").show();
@@ -160,7 +154,7 @@ void MediaPlayer::ControllerChanged(int value) {
 void MediaPlayer::RepaintOnActivation() {
   const bool active = context_.surface.window()->isActiveWindow();
   if (active ? video_ && repainted_ : !repainted_) {
-    Send("Update AVI hdc " + common::StrForm(static_cast<std::int64_t>(VideoHandle())));
+    Send("Update AVI hdc " + common::StrForm(static_cast<std::int64_t>(videoHandle_)));
     repainted_ = !active;
   }
 }

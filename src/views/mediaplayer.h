@@ -45,8 +45,6 @@ class MediaPlayer : public QObject {
   void RepaintOnActivation();
   void ShowPicture(bool playing);
   std::string Send(const std::string& command);
-  // The number the device knows the video frame by.
-  std::uint64_t VideoHandle();
   QSlider& Controller() const;
 
   const ViewContext& context_;
@@ -59,7 +57,8 @@ class MediaPlayer : public QObject {
   std::string lastMode_;
   // Set when the clock redrew the video because another window was in front.
   bool repainted_ = false;
-  std::uint64_t videoHandle_ = 0;
+  // The number the device knows the video frame "AviContainer" by.
+  const std::uint64_t videoHandle_;
 };
 
 }  // namespace views

@@ -51,7 +51,7 @@ void SlideShowView::Leave() {
   link_->stop();
   Picture().hide();
   Picture().clear();
-  context_.sounds->StopAllSounds();
+  context_.sounds.StopAllSounds();
 }
 
 void SlideShowView::Refresh(const store::DocumentRecord& document) {
@@ -69,7 +69,7 @@ void SlideShowView::RunSlideShow() {
   do {
     const std::string command = SlideCommand(script_.NextSlideToken());
     if (command == "snd") {
-      context_.sounds->PlayBackgroundSound(script_.NextSlideToken());
+      context_.sounds.PlayBackgroundSound(script_.NextSlideToken());
     } else if (command == "bmp") {
       ShowPicture(script_.NextSlideToken());
     } else if (command == "cap") {

@@ -5,8 +5,8 @@
 namespace views {
 
 void StopMedia(const ViewContext& context) {
-  context.sounds->StopAllSounds();
-  context.mci->SendMci("stop avi");
+  context.sounds.StopAllSounds();
+  context.mci.SendMci("stop avi");
   context.Control<QTimer>("SlideTimer").stop();
 }
 

@@ -29,8 +29,8 @@ struct ViewContext {
   // Marks the document shown as none (type 0): its view could not be built.
   std::function<void()> forgetDocument;
   // The media devices and the effect sounds, for the whole run.
-  platform::MediaControl* mci = nullptr;
-  media::EffectSounds* sounds = nullptr;
+  platform::MediaControl& mci;
+  media::EffectSounds& sounds;
 
   template <typename W = QWidget>
   W& Control(const char* name) const {

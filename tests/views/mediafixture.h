@@ -22,25 +22,9 @@
 
 namespace views {
 
-// A video frame the device can draw into.
-class FrameSink : public QFrame, public platform::VideoSink {
- public:
-  explicit FrameSink(QWidget* parent) : QFrame(parent) {}
-  void ShowFrame(const platform::VideoFrame&) override {}
-};
-
 class MediaViewsTest : public ::testing::Test {
  protected:
   MediaViewsTest() {
-    // The frame the window made stands aside for one the fake device knows.
-    QWidget* plain = Control("AviContainer");
-    plain->setObjectName("PlainFrame");
-    auto* sink = new FrameSink(window.Surface());
-    sink->setObjectName("AviContainer");
-    sink->setFrameStyle(QFrame::Box | QFrame::Plain);
-    sink->setLineWidth(2);
-    sink->setGeometry(plain->geometry());
-    sink->hide();
     window.resize(800, 600);
     window.show();
     QApplication::processEvents();
@@ -100,8 +84,8 @@ class MediaViewsTest : public ::testing::Test {
                       [] { return hypertext::SearchHits(); },
                       [this] { ++sidebarBuilds; },
                       [this] { ++forgotten; },
-                      &mci,
-                      &sounds};
+                      mci,
+                      sounds};
   hypertext::ModuleState module;
   ArticleArea area{context, module};
   SlideShowView slides{context};

@@ -47,7 +47,8 @@ TEST_F(PlayerTest, OpeningAVideoCentresItsFrameBetweenTheHeadlineAndTheText) {
   ASSERT_EQ(mci.windows, std::vector<platform::VideoSink*>{dynamic_cast<platform::VideoSink*>(frame)});
   EXPECT_EQ(Slider().maximum(), 250);
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->size(), QSize(320 + 4, 240 + 4));  // the picture and its border
+  const int border = frame->width() - frame->contentsRect().width();
+  EXPECT_EQ(frame->size(), QSize(320 + border, 240 + border));  // the picture and its border
   const QWidget* band = Control("BackHead");
   const int middle = (band->x() + Control("Sidebar")->x() - 100 / 15) / 2;
   EXPECT_NEAR(frame->geometry().center().x(), middle, 1);
@@ -242,7 +243,9 @@ TEST_F(PlayerTest, AResizeLaysTheTextOutAgainAndLeavesTheDeviceAlone) {
   EXPECT_EQ(mci.Take(), Commands{});
   EXPECT_TRUE(Timer("MCITimer").isActive());
   EXPECT_TRUE(Control("AviContainer")->isVisible());
-  EXPECT_EQ(Control("AviContainer")->size(), QSize(64 + 4, 48 + 4));
+  const QWidget* frame = Control("AviContainer");
+  const int border = frame->width() - frame->contentsRect().width();
+  EXPECT_EQ(frame->size(), QSize(64 + border, 48 + border));
 }
 
 TEST_F(PlayerTest, LeavingStopsTheClockAndClosesTheDevice) {
