@@ -18,7 +18,21 @@ bool IsWordByte(char c) {
 
 bool IsBreak(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
-// The text a reader sees, tags replaced by blanks and skipped passages dropped.
+class WordSet {
+ public:
+  void Add(std::string_view word) {
+    if (word.size() < 2 || word.size() > store::kLongestWord) return;
+    if (seen_.emplace(word).second) words_.emplace_back(word);
+  }
+  std::vector<std::string> Take() { return std::move(words_); }
+
+ private:
+  std::unordered_set<std::string> seen_;
+  std::vector<std::string> words_;
+};
+
+}  // namespace
+
 std::string VisibleText(std::string_view body) {
   std::string text;
   text.reserve(body.size());
@@ -42,21 +56,6 @@ std::string VisibleText(std::string_view body) {
   }
   return text;
 }
-
-class WordSet {
- public:
-  void Add(std::string_view word) {
-    if (word.size() < 2 || word.size() > store::kLongestWord) return;
-    if (seen_.emplace(word).second) words_.emplace_back(word);
-  }
-  std::vector<std::string> Take() { return std::move(words_); }
-
- private:
-  std::unordered_set<std::string> seen_;
-  std::vector<std::string> words_;
-};
-
-}  // namespace
 
 std::vector<std::string> ArticleWords(std::string_view body) {
   const std::string text = common::LowerCp1252(VisibleText(body));

@@ -14,6 +14,10 @@
 
 namespace datatool {
 
+// The text a reader sees of a cp1252 body: tags become blanks, link labels
+// stay, the see-also block and symbol-font passages are dropped.
+std::string VisibleText(std::string_view body);
+
 // Distinct words of a cp1252 body, lower case, in order of first appearance.
 std::vector<std::string> ArticleWords(std::string_view body);
 

@@ -12,6 +12,9 @@
 
 #include "common/cp1252.h"
 #include "datatool/imagefile.h"
+#include "datatool/seededrandom.h"
+#include "datatool/slidepictures.h"
+#include "datatool/slidescript.h"
 #include "store/documentrecord.h"
 
 namespace datatool {
@@ -20,26 +23,11 @@ namespace {
 constexpr int kThumbnailBox = 120;
 constexpr int kQuality = 85;
 
-// A tiny generator of our own: the standard distributions differ between
-// libraries, and the pictures must not.
-double Next(std::uint32_t& state) {
-  state = state * 1664525u + 1013904223u;
-  return (state >> 8) / 16777216.0;
-}
-
-double Between(std::uint32_t& state, double low, double high) { return low + (high - low) * Next(state); }
-
 // A point within ±`dx`, ±`dy` of `at`; x is drawn first, whatever order the
 // compiler gives to function arguments.
 QPointF Around(std::uint32_t& state, QPointF at, double dx, double dy) {
-  const double x = Between(state, -dx, dx);
-  return at + QPointF(x, Between(state, -dy, dy));
-}
-
-std::uint32_t Seed(std::string_view name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+  const double x = RandomBetween(state, -dx, dx);
+  return at + QPointF(x, RandomBetween(state, -dy, dy));
 }
 
 // A closed, smooth outline through `points`: curves run between the midpoints.
@@ -56,7 +44,7 @@ QList<QPointF> Blob(QPointF centre, double radius, int corners, std::uint32_t& s
   QList<QPointF> points;
   for (int k = 0; k < corners; ++k) {
     const double angle = 2 * M_PI * k / corners;
-    const double r = radius * Between(seed, 0.7, 1.15);
+    const double r = radius * RandomBetween(seed, 0.7, 1.15);
     points << centre + QPointF(r * std::cos(angle), r * 0.8 * std::sin(angle));
   }
   return points;
@@ -79,7 +67,7 @@ void DrawMountains(QPainter& p, QPointF centre, double spread, std::uint32_t& se
   p.setBrush(QColor(190, 150, 100));
   for (int k = 0; k < 5; ++k) {
     const QPointF foot = Around(seed, centre, spread, spread / 2);
-    const double size = Between(seed, 8, 14);
+    const double size = RandomBetween(seed, 8, 14);
     p.drawPolygon(QPolygonF({foot + QPointF(-size, size), foot + QPointF(0, -size), foot + QPointF(size, size)}));
   }
 }
@@ -103,7 +91,7 @@ void DrawMap(QPainter& p, QSize size, std::uint32_t& seed) {
   p.drawPath(SmoothOutline(coast));
   const QPointF heights = centre + QPointF(radius * -0.3, radius * -0.2);
   DrawMountains(p, heights, radius * 0.25, seed);
-  DrawRiver(p, heights, coast[static_cast<qsizetype>(Between(seed, 0, 17.99))], seed);
+  DrawRiver(p, heights, coast[static_cast<qsizetype>(RandomBetween(seed, 0, 17.99))], seed);
   p.setPen(QPen(QColor(60, 20, 20), 1));
   p.setBrush(QColor(200, 30, 30));
   for (int k = 0; k < 6; ++k) p.drawEllipse(Around(seed, centre, 0.6 * radius, 0.45 * radius), 4, 4);
@@ -118,7 +106,7 @@ QPolygonF Ridge(QSize size, double base, double rise, std::uint32_t& seed) {
   ridge << QPointF(0, size.height());
   double y = base;
   for (int x = 0; x <= size.width(); x += 16) {
-    y += Between(seed, -rise, rise) + (base - y) * 0.08;
+    y += RandomBetween(seed, -rise, rise) + (base - y) * 0.08;
     ridge << QPointF(x, y);
   }
   ridge << QPointF(size.width(), size.height());
@@ -165,15 +153,15 @@ void DrawPortrait(QPainter& p, QSize size, std::uint32_t& seed) {
   p.setBrush(light);
   p.drawEllipse(oval);
   p.setClipRegion(QRegion(oval.toRect(), QRegion::Ellipse));
-  const QColor coat = QColor::fromHsv(static_cast<int>(Between(seed, 0, 359)), 90, 60);
-  const int grey = static_cast<int>(Between(seed, 30, 235));
-  const QColor hair = QColor::fromHsv(30, static_cast<int>(Between(seed, 0, 120)), grey);
+  const QColor coat = QColor::fromHsv(static_cast<int>(RandomBetween(seed, 0, 359)), 90, 60);
+  const int grey = static_cast<int>(RandomBetween(seed, 30, 235));
+  const QColor hair = QColor::fromHsv(30, static_cast<int>(RandomBetween(seed, 0, 120)), grey);
   const QPointF head(w * 0.5, h * 0.40);
   p.setPen(QPen(QColor(60, 40, 30), 2));
   p.setBrush(coat);
   p.drawEllipse(QPointF(w * 0.5, h * 0.95), w * 0.42, h * 0.3);
   p.setBrush(hair);
-  p.drawEllipse(head + QPointF(0, -h * 0.03), w * Between(seed, 0.2, 0.27), h * 0.2);
+  p.drawEllipse(head + QPointF(0, -h * 0.03), w * RandomBetween(seed, 0.2, 0.27), h * 0.2);
   p.setBrush(QColor(238, 200, 165));
   p.drawEllipse(head, w * 0.16, h * 0.16);
   p.setBrush(QColor(50, 40, 35));
@@ -181,7 +169,7 @@ void DrawPortrait(QPainter& p, QSize size, std::uint32_t& seed) {
   p.drawLine(head + QPointF(0, 0), head + QPointF(-3, h * 0.05));
   p.setBrush(hair);
   const QRectF beard(head.x() - w * 0.15, head.y() - h * 0.02, w * 0.3, h * 0.2);
-  if (Next(seed) < 0.5) p.drawChord(beard, 180 * 16, 180 * 16);
+  if (NextRandom(seed) < 0.5) p.drawChord(beard, 180 * 16, 180 * 16);
   p.drawLine(head + QPointF(-w * 0.05, h * 0.085), head + QPointF(w * 0.05, h * 0.085));
   p.setClipping(false);
 }
@@ -203,13 +191,13 @@ void DrawMachine(QPainter& p, QSize size, std::uint32_t& seed) {
   p.setBrush(Qt::NoBrush);
   const QRectF cylinder(60, h * 0.35, 220, h * 0.3);
   p.drawRect(cylinder);
-  const double stroke = Between(seed, 0.3, 0.6);
+  const double stroke = RandomBetween(seed, 0.3, 0.6);
   const QRectF piston(cylinder.left() + 20 + stroke * 120, cylinder.top() + 6, 36, cylinder.height() - 12);
   p.setBrush(QColor(120, 170, 230));
   p.drawRect(piston);
   const QPointF axle(cylinder.right() + 190, h * 0.5);
   const double crank = 50;
-  const double angle = Between(seed, 0, 2 * M_PI);
+  const double angle = RandomBetween(seed, 0, 2 * M_PI);
   const QPointF pin = axle + QPointF(crank * std::cos(angle), crank * std::sin(angle));
   p.drawLine(QPointF(piston.right(), h * 0.5), QPointF(cylinder.right() + 40, h * 0.5));
   p.drawLine(QPointF(cylinder.right() + 40, h * 0.5), pin);
@@ -232,11 +220,11 @@ void DrawChart(QPainter& p, QSize size, std::uint32_t& seed) {
     const double y = area.top() + k * area.height() / 5;
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
   }
-  const int bars = 5 + static_cast<int>(Between(seed, 0, 3.99));
+  const int bars = 5 + static_cast<int>(RandomBetween(seed, 0, 3.99));
   const double slot = area.width() / bars;
   QPolygonF tops;
   for (int k = 0; k < bars; ++k) {
-    const double value = Between(seed, 0.2, 1.0) * area.height();
+    const double value = RandomBetween(seed, 0.2, 1.0) * area.height();
     const QRectF bar(area.left() + k * slot + slot * 0.2, area.bottom() - value, slot * 0.6, value);
     p.setPen(QPen(QColor(30, 60, 110), 1));
     p.setBrush(QColor::fromHsv(200 + 15 * k, 150, 210));
@@ -278,7 +266,7 @@ void DrawOrbits(QPainter& p, QSize size, std::uint32_t& seed) {
     p.setPen(QPen(QColor(90, 90, 130), 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(sun, distance - 40, distance - 40);
-    const double angle = Between(seed, -0.5, 0.5);
+    const double angle = RandomBetween(seed, -0.5, 0.5);
     const QPointF at = sun + QPointF((distance - 40) * std::cos(angle), (distance - 40) * std::sin(angle));
     p.setPen(Qt::NoPen);
     p.setBrush(planets[k].colour);
@@ -297,32 +285,38 @@ struct PictureKind {
 
 // The panorama is larger than any view, so it is scrolled; the portraits are
 // smaller than every view, so they are centred.
-constexpr std::array<PictureKind, 6> kKinds = {{{"carte", DrawMap, QSize(480, 360), "PNG"},
+// The scenes of slide shows are sized for the view, as slides are shown whole.
+constexpr std::array<PictureKind, 12> kKinds = {{{"carte", DrawMap, QSize(480, 360), "PNG"},
                                                 {"pano", DrawPanorama, QSize(1400, 1000), "JPEG"},
                                                 {"portr", DrawPortrait, QSize(240, 300), "JPEG"},
                                                 {"schem", DrawMachine, QSize(640, 440), "PNG"},
                                                 {"graph", DrawChart, QSize(520, 360), "PNG"},
-                                                {"orbit", DrawOrbits, QSize(640, 400), "PNG"}}};
+                                                {"orbit", DrawOrbits, QSize(640, 400), "PNG"},
+                                                {"chat", DrawCastle, QSize(480, 340), "JPEG"},
+                                                {"cote", DrawCoast, QSize(480, 340), "JPEG"},
+                                                {"boisp", DrawSpringWood, QSize(480, 340), "JPEG"},
+                                                {"boise", DrawSummerWood, QSize(480, 340), "JPEG"},
+                                                {"boisa", DrawAutumnWood, QSize(480, 340), "JPEG"},
+                                                {"boish", DrawWinterWood, QSize(480, 340), "JPEG"}}};
 
-const PictureKind& KindOf(const SourceDocument& source) {
-  const std::string& name = source.document.MediaName;
+const PictureKind& KindOf(const std::string& name, const std::filesystem::path& file) {
   for (const auto& kind : kKinds)
     if (name.starts_with(kind.prefix)) return kind;
-  throw SourceError(source.file.string() + ": aucun dessin pour l'image « " + common::Cp1252ToUtf8(name) + " »");
+  throw SourceError(file.string() + ": aucun dessin pour l'image « " + common::Cp1252ToUtf8(name) + " »");
 }
 
 QImage Draw(const PictureKind& kind, const std::string& name) {
   QImage image(kind.size, QImage::Format_RGB32);
-  std::uint32_t seed = Seed(name);
+  std::uint32_t seed = SeedOf(name);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   kind.draw(painter, kind.size, seed);
   return image;
 }
 
-void WritePicture(const SourceDocument& source, const std::filesystem::path& mediaFolder) {
-  const PictureKind& kind = KindOf(source);
-  const std::string& name = source.document.MediaName;
+void WritePicture(const std::string& name, const std::filesystem::path& source,
+                  const std::filesystem::path& mediaFolder) {
+  const PictureKind& kind = KindOf(name, source);
   const QImage picture = Draw(kind, name);
   const std::string file = common::Cp1252ToUtf8(name) + ".dbi";
   SaveImage(picture, mediaFolder / "bmp" / file, kind.format, kQuality);
@@ -338,7 +332,15 @@ void WriteDocumentPictures(const std::vector<SourceDocument>& documents, const s
     if (type != store::kImage && type != store::kDiagram) continue;
     if (source.document.MediaName.empty())
       throw SourceError(source.file.string() + ": une image sans « Media »");
-    WritePicture(source, mediaFolder);
+    WritePicture(source.document.MediaName, source.file, mediaFolder);
+  }
+}
+
+void WriteSlidePictures(const std::vector<SourceDocument>& documents, const std::filesystem::path& mediaFolder) {
+  for (const auto& source : documents) {
+    if (source.document.DocType != store::kSlideShow) continue;
+    for (const auto& command : ReadSlideScript(source.document.Body))
+      if (command.word == "bmp") WritePicture(command.argument, source.file, mediaFolder);
   }
 }
 

@@ -1,19 +1,26 @@
 #include "datatool/samplebuilder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 
 #include "common/atomicfile.h"
+#include "common/cp1252.h"
+#include "common/numbers.h"
 #include "datatool/backgrounds.h"
+#include "datatool/documentmedia.h"
+#include "datatool/effectsounds.h"
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
 #include "datatool/picturegenerators.h"
 #include "common/sortkey.h"
+#include "datatool/slidescript.h"
 #include "datatool/themepictures.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
+#include "store/documentrecord.h"
 
 namespace datatool {
 namespace {
@@ -43,6 +50,31 @@ void CheckBodies(const std::vector<SourceDocument>& sources, const std::set<std:
     if (background != 0 && !idents.count(background))
       throw SourceError(s.file.string() + ": Background " + std::to_string(background) + " absent");
   }
+}
+
+// A script's sounds must be among the effect sounds, its waits numbers and
+// its links documents of the sources; its pictures are checked as they are
+// drawn.
+void CheckSlideShow(const SourceDocument& source, const std::set<std::int32_t>& idents) {
+  const auto fail = [&](const SlideCommand& c, const char* why) {
+    throw SourceError(source.file.string() + ": « " + c.word + ":" + common::Cp1252ToUtf8(c.argument) + " » " + why);
+  };
+  for (const SlideCommand& c : ReadSlideScript(source.document.Body)) {
+    if (c.word == "snd" && std::none_of(EffectSounds().begin(), EffectSounds().end(),
+                                        [&](const EffectSound& e) { return e.name == c.argument; }))
+      fail(c, "nomme un son qui n'est pas généré");
+    double seconds = 0;
+    const char* end = c.argument.data() + c.argument.size();
+    if (c.word == "wait" && (std::from_chars(c.argument.data(), end, seconds).ptr != end || seconds < 0))
+      fail(c, "n'est pas un nombre de secondes");
+    if (c.word == "lnk" && !idents.count(static_cast<std::int32_t>(common::ReadNumber(c.argument))))
+      fail(c, "vise un document absent");
+  }
+}
+
+void CheckSlideShows(const std::vector<SourceDocument>& sources, const std::set<std::int32_t>& idents) {
+  for (const auto& s : sources)
+    if (s.document.DocType == store::kSlideShow) CheckSlideShow(s, idents);
 }
 
 void CheckRequiredDocuments(const std::set<std::int32_t>& idents) {
@@ -125,12 +157,18 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   std::vector<SourceDocument> documents = ReadSourceDocuments(sources / "documents");
   const std::set<std::int32_t> idents = CheckIdents(documents);
   CheckBodies(documents, idents);
+  CheckSlideShows(documents, idents);
   CheckRequiredDocuments(idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
-  const auto media = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
+  const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
-  WriteEncyclopedia(documents, themes, media, out);
-  WriteDocumentPictures(documents, out / "cd1" / "media");
+  WriteEncyclopedia(documents, themes, mediaTree, out);
+  const auto media = out / "cd1" / "media";
+  WriteDocumentPictures(documents, media);
+  WriteSlidePictures(documents, media);
+  WriteEffectSounds(media / "wave");
+  WriteDocumentSounds(documents, media / "wave");
+  WriteDocumentVideos(documents, out / "cd2" / "media" / "avi");
 }
 
 }  // namespace datatool
