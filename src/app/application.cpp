@@ -69,8 +69,8 @@ FormMain& Application::LoadMainWindow() {
 }
 
 void Application::StopAllMedia() {
-  media_->Sounds().StopAllSounds();
-  for (const char* command : {"stop avi", "Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
+  views_->StopMedia();
+  for (const char* command : {"Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
 }
 
 views::ViewContext Application::MakeViewContext() {
@@ -83,7 +83,11 @@ views::ViewContext Application::MakeViewContext() {
       [&main] { return main.statusBar()->height() * kTwipsPerPixel; },
       [this](std::int32_t ident) { opener_.ShowIdent(ident); },
       [this](const char* caption, int icon, int action) { sidebar_->BuildWithCommand(caption, icon, action); },
-      [this] { return searchToolController_->SearchHits(); }};
+      [this] { return searchToolController_->SearchHits(); },
+      [this] { sidebar_->Build(); },
+      [this] { dispatcher_.CurrentDocument.DocType = 0; },
+      media_->Control(),
+      media_->Sounds()};
 }
 
 }  // namespace app

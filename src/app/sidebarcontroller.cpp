@@ -59,7 +59,7 @@ void SidebarController::Action(int action) {
                                          dispatcher_.CurrentDocument.DocType))
         help_.ShowTopic(topic);
       break;
-    default:  // see-also and favourites answer once they exist
+    default:  // see-also and favourites answer once they exist; the views answer their own lines
       break;
   }
 }

@@ -8,7 +8,10 @@
 #include "views/articleview.h"
 #include "views/containerview.h"
 #include "views/imageview.h"
+#include "views/mediaplayer.h"
 #include "views/mediatextview.h"
+#include "views/slideshowview.h"
+#include "views/stopmedia.h"
 
 namespace app {
 
@@ -17,17 +20,21 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
     : window_(window),
       context_(std::move(context)),
       dispatcher_(dispatcher),
-      articleArea_(std::make_unique<views::ArticleArea>(context_, hypertextState_)) {
+      articleArea_(std::make_unique<views::ArticleArea>(context_, hypertextState_)),
+      player_(std::make_unique<views::MediaPlayer>(context_)) {
   articleArea_->SetVisited(&visited);
   articleArea_->SetClickHook([&window] { window.PlayUiSound(kUiSoundClick); });
   articleArea_->SetPointerHook([&window] { window.Sidebar()->HideHighlight(); });
   auto article = std::make_unique<views::ArticleView>(context_, *articleArea_, hypertextState_);
   auto image = std::make_unique<views::ImageView>(context_, *articleArea_);
   auto container = std::make_unique<views::ContainerView>(context_);
-  auto sound = std::make_unique<views::SoundTextView>(context_, *articleArea_);
-  auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_);
+  auto sound = std::make_unique<views::SoundTextView>(context_, *articleArea_, *player_);
+  auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_, *player_);
+  auto slideShow = std::make_unique<views::SlideShowView>(context_);
+  slideShow_ = slideShow.get();
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
+  dispatcher_.Register(store::kSlideShow, *slideShow);
   for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
   for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
   dispatcher_.Register(store::kContainer, *container);
@@ -36,6 +43,12 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(container));
   views_.push_back(std::move(sound));
   views_.push_back(std::move(video));
+  views_.push_back(std::move(slideShow));
+  // The command lines that the views add to the sidebar.
+  QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
+    if (action == kSidebarNextSlide) slideShow_->NextSlide();
+    if (action == kSidebarFullScreen) player_->FullScreen();
+  });
 }
 
 ViewsController::~ViewsController() = default;
@@ -45,6 +58,8 @@ void ViewsController::ClearFrames() {
   window_.Surface()->findChild<QTreeWidget*>("Outline")->clear();
   window_.Surface()->findChild<QWidget*>("AviContainer")->hide();
 }
+
+void ViewsController::StopMedia() { views::StopMedia(context_); }
 
 void ViewsController::FollowLayout() {
   // Hyperpages and quiz screens are built for one size: they start over.

@@ -12,6 +12,8 @@
 
 namespace views {
 class ArticleArea;
+class MediaPlayer;
+class SlideShowView;
 }
 
 namespace app {
@@ -28,6 +30,8 @@ class ViewsController {
   void ClearFrames();
   // The window was laid out anew: the current document follows.
   void FollowLayout();
+  // Sounds, the "AVI" device and the slide show's clock stop.
+  void StopMedia();
 
  private:
   FormMain& window_;
@@ -35,6 +39,8 @@ class ViewsController {
   Dispatcher& dispatcher_;
   hypertext::ModuleState hypertextState_;
   std::unique_ptr<views::ArticleArea> articleArea_;
+  std::unique_ptr<views::MediaPlayer> player_;
+  views::SlideShowView* slideShow_ = nullptr;  // one of views_
   std::vector<std::unique_ptr<views::DocumentView>> views_;
 };
 

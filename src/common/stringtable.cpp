@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 43> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 44> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<int, std::string_view>, 43> kTexts = {{
      "Aucune entrée répondant aux critères de recherche n'a pu être trouvée.\n\nVeuillez élargir la "
      "recherche."},
     {216, "Cliquez sur le bouton Rechercher pour démarrer la recherche."},
+    {220, "Le média demandé n'a pu être chargé. Vérifiez la présence du CD-ROM."},
     {222, "Les documents média de ce type ne peuvent pas être copiés dans le presse-papiers."},
     {223, "Les documents média de ce type ne peuvent pas être imprimés."},
     {224, "Copie du document vers le presse-papiers. Veuillez patienter..."},

@@ -18,6 +18,7 @@ inline constexpr int kStrNoSearchText = 213;
 inline constexpr int kStrCriterionTooShort = 214;
 inline constexpr int kStrNothingFound = 215;
 inline constexpr int kStrFtrHintReady = 216;
+inline constexpr int kStrMediaMissing = 220;
 inline constexpr int kStrCannotCopy = 222;
 inline constexpr int kStrCannotPrint = 223;
 inline constexpr int kStrCopying = 224;

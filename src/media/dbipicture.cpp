@@ -38,8 +38,12 @@ QImage LoadOrPlaceholder(const std::string& path) {
 
 }  // namespace
 
+std::string MediaFilePath(const std::string& folder, const std::string& name, const char* extension) {
+  return folder + common::Cp1252ToUtf8(Trimmed(name)) + extension;
+}
+
 std::string PictureFilePath(const std::string& folder, const std::string& name) {
-  return folder + common::Cp1252ToUtf8(Trimmed(name)) + ".dbi";
+  return MediaFilePath(folder, name, ".dbi");
 }
 
 QImage ReadPictureFile(const std::string& path) {

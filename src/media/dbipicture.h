@@ -8,7 +8,9 @@
 namespace media {
 
 // `folder` (ending in "/", UTF-8) + `name` (cp1252, a blank- or NUL-padded field)
-// without surrounding blanks + ".dbi".
+// without surrounding blanks + `extension` (".wav", ".avi", ...).
+std::string MediaFilePath(const std::string& folder, const std::string& name, const char* extension);
+// The same with ".dbi".
 std::string PictureFilePath(const std::string& folder, const std::string& name);
 
 // The file's picture at its own size and depth; a null image when the file is

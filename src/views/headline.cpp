@@ -22,4 +22,9 @@ void ShowHeadline(const ViewContext& context, const store::DocumentRecord& docum
   sidebar.show();
 }
 
+void HideHeadline(const ViewContext& context) {
+  context.Control("BackHead").hide();
+  context.Control("Sidebar").hide();
+}
+
 }  // namespace views

@@ -121,4 +121,13 @@ QIcon PlayIcon() {
   });
 }
 
+QIcon PauseIcon() {
+  return Draw([](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 110, 40));
+    p.drawRect(QRectF(3.5, 2.5, 3.5, 11));
+    p.drawRect(QRectF(9, 2.5, 3.5, 11));
+  });
+}
+
 }  // namespace views::images

@@ -15,7 +15,8 @@ QList<QIcon> ForTabs();
 const QList<QIcon>& OutlineImages();
 QIcon CloseIcon();
 QIcon AssistantIcon();
-// The player's start button.
+// The player's button: play while the media stands, pause while it plays.
 QIcon PlayIcon();
+QIcon PauseIcon();
 
 }  // namespace views::images

@@ -21,7 +21,7 @@ void PlacePlayer(const ViewContext& context, int left, int width) {
   panel.setGeometry(Px(left), sidebar.y() + sidebar.height() - panel.height() - 1, Px(width), panel.height());
   slider.resize(panel.width() - slider.x() - Px(120), slider.height());
   slider.setValue(0);
-  context.Control<QToolButton>("Go").setIcon(images::PlayIcon());
+  context.Control<QToolButton>("Go").setIcon(images::PauseIcon());  // it is about to play
   panel.show();
 }
 
@@ -32,6 +32,13 @@ int ControllerHeight(const ViewContext& context) {
 }  // namespace
 
 void SoundTextView::Enter(const store::DocumentRecord& document) {
+  ShowSoundText(document);
+  if (player_.OpenSound(document)) return;
+  Leave();
+  HideHeadline(context_);
+}
+
+void SoundTextView::ShowSoundText(const store::DocumentRecord& document) {
   ShowHeadline(context_, document);
   const int left = context_.Control("BackHead").x() * ViewContext::kTwips;
   const int top = 200 + HeadlineHeight(context_);
@@ -45,11 +52,24 @@ void SoundTextView::Enter(const store::DocumentRecord& document) {
 }
 
 void SoundTextView::Leave() {
+  player_.Close();
   context_.Control("Container").hide();
   context_.Control("MediaPanel").hide();
 }
 
 void VideoTextView::Enter(const store::DocumentRecord& document) {
+  ShowVideoText(document);
+  if (player_.OpenVideo(document)) return;
+  Leave();
+  HideHeadline(context_);
+}
+
+void VideoTextView::Refresh(const store::DocumentRecord& document) {
+  ShowVideoText(document);
+  context_.Control("AviContainer").show();
+}
+
+void VideoTextView::ShowVideoText(const store::DocumentRecord& document) {
   QWidget& video = context_.Control("AviContainer");
   video.hide();
   ShowHeadline(context_, document);
@@ -70,6 +90,7 @@ void VideoTextView::Enter(const store::DocumentRecord& document) {
 }
 
 void VideoTextView::Leave() {
+  player_.Close();
   for (const char* name : {"Container", "AviContainer", "MediaPanel"}) context_.Control(name).hide();
 }
 

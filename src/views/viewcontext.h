@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "hypertext/searchhits.h"
+#include "media/effectsounds.h"
+#include "platform/mediacontrol.h"
 #include "store/documentstore.h"
 #include "views/mediafolders.h"
 
@@ -22,6 +24,13 @@ struct ViewContext {
   // The words to mark in articles: those of the last full-text search while its
   // results are listed, else none.
   std::function<hypertext::SearchHits()> searchHits;
+  // The sidebar for the document shown, without a view's command line.
+  std::function<void()> buildSidebar;
+  // Marks the document shown as none (type 0): its view could not be built.
+  std::function<void()> forgetDocument;
+  // The media devices and the effect sounds, for the whole run.
+  platform::MediaControl& mci;
+  media::EffectSounds& sounds;
 
   template <typename W = QWidget>
   W& Control(const char* name) const {
