@@ -25,6 +25,7 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   articleArea_->SetVisited(&visited);
   articleArea_->SetClickHook([&window] { window.PlayUiSound(kUiSoundClick); });
   articleArea_->SetPointerHook([&window] { window.Sidebar()->HideHighlight(); });
+  articleArea_->SetEffectHook([this](const std::string& name) { context_.sounds.PlayEffect(name); });
   auto article = std::make_unique<views::ArticleView>(context_, *articleArea_, hypertextState_);
   auto image = std::make_unique<views::ImageView>(context_, *articleArea_);
   auto container = std::make_unique<views::ContainerView>(context_);
