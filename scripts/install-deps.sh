@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libsdl2-dev libcurl4-openssl-dev
+  libsdl2-dev libcurl4-openssl-dev curl python3-pyftpdlib python3-openssl
   libgtest-dev libgmock-dev libbenchmark-dev libxapian-dev
   xvfb xauth espeak-ng poppler-utils fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils

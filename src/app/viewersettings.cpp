@@ -1,5 +1,7 @@
 #include "app/viewersettings.h"
 
+#include "update/internetfolder.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -36,7 +38,7 @@ ViewerSettings LoadSettings(const platform::SettingsStore& store) {
   ViewerSettings s;
   s.FontSize = static_cast<int>(ReadNumberInRange(GetSetting(store, "FontSize"), -32768, 32767, 0));
   if (s.FontSize == 0) s.FontSize = 12;
-  s.InternetFolder = common::WithTrailingSeparator(GetSetting(store, "InterNetPath"));
+  s.InternetFolder = update::DownloadFolder(GetSetting(store, "InterNetPath"));
   s.WebBrowserPath = GetSetting(store, "WebBrowserPath");
   for (int n = 1; n <= kPlayerCount; ++n) {
     std::string name = GetSetting(store, NumberedKey("Spieler", n));

@@ -20,6 +20,7 @@
 #include "datatool/searchcommand.h"
 #include "datatool/showcommand.h"
 #include "datatool/synthcommand.h"
+#include "datatool/updatescommand.h"
 #include "platform/qt/inisettingsstore.h"
 #include "store/documentstore.h"
 #include "store/storeerror.h"
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
     "  varelo99-data install OUT\n"
     "  varelo99-data synth N OUT\n"
     "  varelo99-data help SRC FILE\n"
+    "  varelo99-data updates SRC OUT\n"
     "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n"
     "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n"
     "  varelo99-data plain DATA --ident N\n"
@@ -124,6 +126,10 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   }
   if (command == "help" && args.size() == 3) {
     datatool::BuildHelpFile(args[1], args[2]);
+    return 0;
+  }
+  if (command == "updates" && args.size() == 3) {
+    datatool::BuildUpdates(args[1], args[2]);
     return 0;
   }
   if (command == "synth" && args.size() == 3) {

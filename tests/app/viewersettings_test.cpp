@@ -25,7 +25,8 @@ TEST_F(ViewerSettingsTest, AnEmptyStoreGivesTheFirstStartDefaults) {
   EXPECT_EQ(s.PlayerNames[3], "Joueur 4");
   EXPECT_TRUE(s.AutoExpand);
   EXPECT_TRUE(s.History.empty());
-  EXPECT_EQ(s.InternetFolder, "/");
+  // Never the root: the user's own folder.
+  EXPECT_EQ(s.InternetFolder, std::string(std::getenv("XDG_DATA_HOME")) + "/Varelo99/Internet/");
 }
 
 TEST_F(ViewerSettingsTest, NumbersAreReadByTheirPrefix) {
