@@ -4,6 +4,7 @@
 
 #include "common/atomicfile.h"
 #include "datatool/sourcedocument.h"
+#include "media/wavefile.h"
 
 namespace datatool {
 namespace {
@@ -11,10 +12,6 @@ namespace {
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kChannels = 1;
 constexpr std::uint16_t kBits = 16;
-
-void Put(std::string& out, std::uint32_t value, int bytes) {
-  for (int k = 0; k < bytes; ++k) out += static_cast<char>((value >> (8 * k)) & 0xff);
-}
 
 std::uint32_t Get(std::string_view bytes, std::size_t at, int width) {
   std::uint32_t value = 0;
@@ -51,22 +48,8 @@ void CheckFormat(std::string_view fmt, const std::string& what) {
 }  // namespace
 
 std::string EncodeWave(const std::vector<std::int16_t>& samples) {
-  const auto data = static_cast<std::uint32_t>(samples.size() * 2);
-  std::string out = "RIFF";
-  Put(out, 36 + data, 4);
-  out += "WAVEfmt ";
-  Put(out, 16, 4);
-  Put(out, kPcm, 2);
-  Put(out, kChannels, 2);
-  Put(out, kSampleRate, 4);
-  Put(out, kSampleRate * kChannels * kBits / 8, 4);
-  Put(out, kChannels * kBits / 8, 2);
-  Put(out, kBits, 2);
-  out += "data";
-  Put(out, data, 4);
-  out.reserve(out.size() + data);
-  for (const std::int16_t s : samples) Put(out, static_cast<std::uint16_t>(s), 2);
-  return out;
+  const std::vector<std::uint8_t> bytes = media::MakeWave(samples, kSampleRate, kChannels);
+  return {bytes.begin(), bytes.end()};
 }
 
 void WriteWaveFile(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
