@@ -280,13 +280,14 @@ TEST(BuildEncyclopedia, RefusesSlideShowsThatNameWhatTheBuildDoesNotMake) {
   }
 }
 
-// The whole sample built again gives the same bytes in every file.
+// The whole sample built again gives the same bytes in every file. The update
+// server's folder beside it comes from another command.
 TEST(SampleBuild, IsDeterministic) {
   testsupport::TempFolder again("again");
   BuildEncyclopedia(SAMPLE_SOURCES, again.path());
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(kSample)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || *fs::relative(entry.path(), kSample).begin() == "updates") continue;
     const fs::path relative = fs::relative(entry.path(), kSample);
     files.push_back(relative.string());
     EXPECT_TRUE(testsupport::ReadFile(entry.path()) == testsupport::ReadFile(again.path() / relative)) << relative;
