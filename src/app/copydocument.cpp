@@ -23,14 +23,6 @@ struct MessageBoxes : hypertext::MessageSink {
   QWidget& parent;
 };
 
-// A word processor keeps the title as a heading and the paragraphs.
-QString AsHtml(const QString& text) {
-  const QStringList lines = text.split('\n');
-  QString html = "<html><body><h1>" + lines.front().toHtmlEscaped() + "</h1>";
-  for (qsizetype i = 1; i < lines.size(); ++i) html += "<p>" + lines[i].toHtmlEscaped() + "</p>";
-  return html + "</body></html>";
-}
-
 void CopyArticle(FormMain& window, const store::DocumentRecord& document) {
   window.ShowStatus(ResString(common::kStrCopying));
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -39,7 +31,8 @@ void CopyArticle(FormMain& window, const store::DocumentRecord& document) {
       hypertext::WithLineFeeds(hypertext::ArticleCopyText(store::TrimmedTitle(document), document.Body, messages))));
   auto* data = new QMimeData;
   data->setText(text);
-  data->setHtml(AsHtml(text));
+  const std::string html = hypertext::ArticleCopyHtml(store::TrimmedTitle(document), document.Body);
+  data->setHtml(QString::fromStdString(common::Cp1252ToUtf8(html)));
   QApplication::clipboard()->setMimeData(data);
   QApplication::restoreOverrideCursor();
   window.ClearStatus();

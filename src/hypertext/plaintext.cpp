@@ -22,10 +22,30 @@ bool KeepsLabel(std::string_view head) {
   return std::find(kLabelledHeads.begin(), kLabelledHeads.end(), head) != kLabelledHeads.end();
 }
 
-class PlainWalk {
+// Where a walk over the markup puts what it keeps: runs of words and blanks,
+// paragraph breaks, and the heads of the tags that shape the text.
+class WalkOutput {
  public:
-  PlainWalk(std::string_view text, std::string& plain, MessageSink& messages)
-      : text_(text), plain_(plain), messages_(messages) {}
+  virtual ~WalkOutput() = default;
+  virtual void Text(std::string_view run) = 0;
+  virtual void Break() = 0;
+  virtual void Shape(std::string_view /*head*/) {}
+};
+
+class PlainOutput : public WalkOutput {
+ public:
+  explicit PlainOutput(std::string& plain) : plain_(plain) {}
+  void Text(std::string_view run) override { plain_ += run; }
+  void Break() override { plain_ += "\r\n"; }
+
+ private:
+  std::string& plain_;
+};
+
+class MarkupWalk {
+ public:
+  MarkupWalk(std::string_view text, WalkOutput& out, MessageSink& messages)
+      : text_(text), out_(out), messages_(messages) {}
 
   void Run() {
     while (pos_ < text_.size()) {
@@ -39,10 +59,15 @@ class PlainWalk {
         if (pos_ == start) ++pos_;
       }
     }
-    plain_ += pending_;
+    Flush();
   }
 
  private:
+  void Flush() {
+    out_.Text(pending_);
+    pending_.clear();
+  }
+
   // False when the walk must end at once.
   bool Step() {
     const char c = text_[pos_];
@@ -50,22 +75,17 @@ class PlainWalk {
     ++pos_;
     if (c == '\n') return true;
     if (c == '\r') {
-      plain_ += pending_;
-      plain_ += "\r\n";
-      pending_.clear();
+      Flush();
+      out_.Break();
     } else {
       pending_.push_back(c);
-      if (c == ' ') {
-        plain_ += pending_;
-        pending_.clear();
-      }
+      if (c == ' ') Flush();
     }
     return true;
   }
 
   bool Tag() {
-    plain_ += pending_;
-    pending_.clear();
+    Flush();
     const std::size_t close = text_.find('>', pos_ + 1);
     if (close == std::string_view::npos) {
       messages_.ShowError("'<' sans '<'");
@@ -78,7 +98,9 @@ class PlainWalk {
     if (head == "CF+") {
       SkipSeeAlsoBlock();
     } else if (KeepsLabel(head)) {
-      MakePlain(LinkLabel(content, messages_), plain_, messages_);
+      MarkupWalk(LinkLabel(content, messages_), out_, messages_).Run();
+    } else {
+      out_.Shape(head);
     }
     return true;
   }
@@ -92,16 +114,106 @@ class PlainWalk {
   }
 
   std::string_view text_;
-  std::string& plain_;
+  WalkOutput& out_;
   MessageSink& messages_;
   std::size_t pos_ = 0;
   std::string pending_;
 };
 
+void AppendEscaped(std::string& html, std::string_view run) {
+  for (const char c : run) {
+    switch (c) {
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '&': html += "&amp;"; break;
+      default: html += c;
+    }
+  }
+}
+
+// The same walk as HTML, so that a word processor keeps headings, emphasis
+// and bullet lists. Styles do not nest in the markup: any closing style tag
+// returns to plain text.
+class HtmlOutput : public WalkOutput {
+ public:
+  explicit HtmlOutput(std::string& html) : html_(html) {}
+  ~HtmlOutput() override { CloseBlock(true); }
+
+  void Text(std::string_view run) override {
+    if (run.empty()) return;
+    if (block_.empty()) Open(inList_ ? "li" : "p");
+    AppendEscaped(html_, run);
+  }
+
+  void Break() override {
+    CloseBlock(false);
+    inList_ = false;
+  }
+
+  void Shape(std::string_view head) override {
+    if (head.size() != 3) return;
+    const std::string_view name = head.substr(0, 2);
+    const bool opens = head[2] == '+';
+    if (name == "U1" || name == "U2") {
+      CloseBlock(true);
+      if (opens) Open(name == "U1" ? "h2" : "h3");
+    } else if (name == "BU") {
+      if (opens) {
+        if (!block_.empty() && block_ != "li") CloseBlock(true);
+        inList_ = true;
+      }
+    } else if (name == "BD" || name == "EM" || name == "SM" || name == "SY") {
+      CloseInline();
+      if (name == "BD" && opens) OpenInline("b");
+      if (name == "EM" && opens) OpenInline("i");
+    }
+  }
+
+ private:
+  void Open(const char* block) {
+    if (std::string_view(block) == "li" && !listOpen_) {
+      html_ += "<ul>";
+      listOpen_ = true;
+    } else if (std::string_view(block) != "li" && listOpen_) {
+      html_ += "</ul>";
+      listOpen_ = false;
+    }
+    block_ = block;
+    html_ += "<" + block_ + ">";
+  }
+  void OpenInline(const char* tag) {
+    if (block_.empty()) Open(inList_ ? "li" : "p");
+    inline_ = tag;
+    html_ += "<" + inline_ + ">";
+  }
+  void CloseInline() {
+    if (!inline_.empty()) html_ += "</" + inline_ + ">";
+    inline_.clear();
+  }
+  void CloseBlock(bool endList) {
+    CloseInline();
+    if (!block_.empty()) html_ += "</" + block_ + ">";
+    block_.clear();
+    if (endList && listOpen_) {
+      html_ += "</ul>";
+      listOpen_ = false;
+    }
+  }
+
+  std::string& html_;
+  std::string block_, inline_;
+  bool inList_ = false, listOpen_ = false;
+};
+
+struct SilentSink : MessageSink {
+  void ShowError(const std::string&) override {}
+};
+
 }  // namespace
 
 void MakePlain(std::string_view text, std::string& plain, MessageSink& messages) {
-  PlainWalk(text, plain, messages).Run();
+  PlainOutput out(plain);
+  MarkupWalk(text, out, messages).Run();
 }
 
 std::string PlainText(std::string_view text, MessageSink& messages) {
@@ -115,6 +227,18 @@ std::string ArticleCopyText(std::string_view title, std::string_view body, Messa
   text += "\r\n";
   MakePlain(body, text, messages);
   return text;
+}
+
+std::string ArticleCopyHtml(std::string_view title, std::string_view body) {
+  std::string html = "<html><body><h1>";
+  AppendEscaped(html, common::TrimBlanks(title));
+  html += "</h1>";
+  {
+    HtmlOutput out(html);
+    SilentSink silent;
+    MarkupWalk(body, out, silent).Run();
+  }
+  return html + "</body></html>";
 }
 
 std::string WithLineFeeds(std::string_view text) {

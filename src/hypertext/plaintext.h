@@ -21,6 +21,11 @@ std::string PlainText(std::string_view text, MessageSink& messages);
 // break, then the plain text of its body.
 std::string ArticleCopyText(std::string_view title, std::string_view body, MessageSink& messages);
 
+// The same as HTML (code page 1252): the title as the top heading, then the
+// body's paragraphs, headings, bold and italic runs and bullet lists. Markup
+// faults are not reported again: the plain text reported them.
+std::string ArticleCopyHtml(std::string_view title, std::string_view body);
+
 // The text with its CR LF line breaks as LF, as the desktop takes text.
 std::string WithLineFeeds(std::string_view text);
 

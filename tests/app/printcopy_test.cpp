@@ -168,7 +168,7 @@ TEST(CopyAndPrint, AnArticleGoesToTheClipboardAsTextAndHtml) {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->text(), "Titre\nTitre\nUn lien.");
-  EXPECT_TRUE(data->html().contains("<h1>Titre</h1>"));
+  EXPECT_TRUE(data->html().contains("<h1>Titre</h1><h2>Titre</h2><p>Un lien.</p>")) << data->html().toStdString();
   EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
 }
 

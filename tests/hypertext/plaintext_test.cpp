@@ -52,6 +52,33 @@ TEST(PlainText, KeepsWordsBlanksAndDocumentLabels) {
   }
 }
 
+// The clipboard's HTML keeps the shape a word processor needs; the words are
+// those of the plain text.
+TEST(PlainText, TheHtmlFormKeepsHeadingsEmphasisAndLists) {
+  const struct {
+    const char* body;
+    const char* html;
+  } cases[] = {
+      {"", ""},
+      {"Un\r\n\r\nDeux", "<p>Un</p><p>Deux</p>"},
+      {"<U1+>Gaule<U1->\r\nIls <BD+>vivaient<BD-> en <EM+>villages<EM->.",
+       "<h2>Gaule</h2><p>Ils <b>vivaient</b> en <i>villages</i>.</p>"},
+      {"<U2+>Sous-titre<U2->\r\ntexte", "<h3>Sous-titre</h3><p>texte</p>"},
+      // Any closing style tag returns to plain text; styles never nest.
+      {"<BD+>gras<EM+>penché<SM->fin", "<p><b>gras</b><i>penché</i>fin</p>"},
+      {"Liste :\r\n<BU+>un<BU->\r\n<BU+>deux<BU->\r\nSuite",
+       "<p>Liste :</p><ul><li>un</li><li>deux</li></ul><p>Suite</p>"},
+      {"<BU+>seul<BU->", "<ul><li>seul</li></ul>"},
+      {"a<SKA>b & <ART:3@c> 1<SGA>0", "<p>ab &amp; c 10</p>"},
+      {"Texte<CF+><ART:5@Paris><CF->", "<p>Texte</p>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ArticleCopyHtml("  Titre <1> ", c.body),
+              std::string("<html><body><h1>Titre &lt;1&gt;</h1>") + c.html + "</body></html>")
+        << c.body;
+  }
+}
+
 TEST(PlainText, AppendsToWhatIsThere) {
   RecordingMessages messages;
   std::string plain = "Titre\r\n";
