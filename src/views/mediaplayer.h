@@ -28,6 +28,8 @@ class MediaPlayer : public QObject {
   bool OpenVideo(const store::DocumentRecord& document);
   // The clock stops and the device closes.
   void Close();
+  // The bar was drawn afresh: the next tick shows the device's mode on "Go".
+  void ForgetMode() { lastMode_.clear(); }
   // The video in a window of its own over the whole screen.
   void FullScreen();
 

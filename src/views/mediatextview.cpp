@@ -14,7 +14,9 @@ constexpr int kFullScreenAction = 9;
 constexpr int kVideoCaptionSize = 10;  // points, whatever the user's setting
 
 // The player bar along the bottom of the sidebar, `width` wide from `left`.
-void PlacePlayer(const ViewContext& context, int left, int width) {
+// It starts over with the pause picture and the slider at 0, so the player's
+// next tick must show the device's state whatever it was before.
+void PlacePlayer(const ViewContext& context, MediaPlayer& player, int left, int width) {
   QWidget& sidebar = context.Control("Sidebar");
   QWidget& panel = context.Control("MediaPanel");
   auto& slider = context.Control<QSlider>("Controller");
@@ -22,6 +24,7 @@ void PlacePlayer(const ViewContext& context, int left, int width) {
   slider.resize(panel.width() - slider.x() - Px(120), slider.height());
   slider.setValue(0);
   context.Control<QToolButton>("Go").setIcon(images::PauseIcon());  // it is about to play
+  player.ForgetMode();
   panel.show();
 }
 
@@ -47,7 +50,7 @@ void SoundTextView::ShowSoundText(const store::DocumentRecord& document) {
   QWidget& container = context_.Control("Container");
   container.setGeometry(Px(left), Px(top), Px(width), Px(height));
   area_.Show(document.Body, context_.fontSize(), 90, 90);
-  PlacePlayer(context_, left, width);
+  PlacePlayer(context_, player_, left, width);
   container.show();
 }
 
@@ -85,7 +88,7 @@ void VideoTextView::ShowVideoText(const store::DocumentRecord& document) {
   const int videoWidth = video.width() * ViewContext::kTwips, videoHeight = video.height() * ViewContext::kTwips;
   video.move(Px(left + (width - videoWidth) / 2), Px(frameTop + ((textTop - frameTop) - videoHeight) / 2));
   area_.Show(document.Body, kVideoCaptionSize, 45, 30);
-  PlacePlayer(context_, left, width);
+  PlacePlayer(context_, player_, left, width);
   container.show();
 }
 

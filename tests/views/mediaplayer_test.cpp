@@ -248,6 +248,20 @@ TEST_F(PlayerTest, AResizeLaysTheTextOutAgainAndLeavesTheDeviceAlone) {
   EXPECT_EQ(frame->size(), QSize(64 + border, 48 + border));
 }
 
+// The bar placed again shows the pause picture; a paused sound gets its play
+// picture back at the next tick, although its mode did not change.
+TEST_F(PlayerTest, APausedSoundShowsThePlayPictureAgainAfterAResize) {
+  OpenSound();
+  mci.replies["Status AVI Mode"] = "stopped";
+  Tick(Timer("MCITimer"));
+  ASSERT_TRUE(ShowsPlay());
+  const store::DocumentRecord document = Document(store::kSound, "rossign ");
+  sound.Refresh(document);
+  EXPECT_TRUE(ShowsPause());
+  Tick(Timer("MCITimer"));
+  EXPECT_TRUE(ShowsPlay());
+}
+
 TEST_F(PlayerTest, LeavingStopsTheClockAndClosesTheDevice) {
   OpenSound();
   sound.Leave();
