@@ -56,7 +56,8 @@ FormMain& Application::LoadMainWindow() {
   help_ = new FormHelp(&main);
   history_ = std::make_unique<HistoryController>(main, state_.settings.History, visited_, dispatcher_, opener_);
   searchToolController_ =
-      std::make_unique<SearchToolController>(main, state_.files, searchTool_, dispatcher_, opener_, *help_);
+      std::make_unique<SearchToolController>(main, state_.files, searchTool_, dispatcher_, opener_, *help_,
+                                             state_.settings.InternetFolder);
   sidebar_ = std::make_unique<SidebarController>(main, state_, dispatcher_, *history_, startup_, *help_);
   menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_,
                                           state_.files.documents, state_.media);
