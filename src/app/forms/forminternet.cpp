@@ -18,6 +18,7 @@
 
 #include "app/forms/folderlistbox.h"
 #include "app/resstring.h"
+#include "common/cp1252.h"
 #include "common/settings.h"
 #include "update/internetfolder.h"
 
@@ -289,7 +290,7 @@ void FormInternet::reject() {
 void FormInternet::StepStarted(int step) { SetBoldStep(step); }
 
 void FormInternet::ArticleStarted(const std::string& description) {
-  currentFile_->setText(QString::fromStdString(description));
+  currentFile_->setText(QString::fromStdString(common::Cp1252ToUtf8(description)));
   progress_->setText("0");
   statistics_->show();
 }
