@@ -84,7 +84,8 @@ FormInternet::FormInternet(const std::string& folder, update::ServerSettings ser
       run_(transfer, *this),
       tabs_(new QTabBar(this)),
       panels_(new QStackedWidget(this)),
-      strip_(AnimationStrip()) {
+      strip_(AnimationStrip()),
+      animTimer_(this) {
   setObjectName("FormInternet");
   setWindowTitle("Connexion Internet");
   setFixedSize(420, 318);
@@ -282,7 +283,6 @@ void FormInternet::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// The close box: not while the transfer runs.
 void FormInternet::reject() {
   if (!run_.Running()) QDialog::reject();
 }

@@ -39,10 +39,11 @@ class FormInternet : public QDialog, private update::UpdateView {
   std::string Folder() const;
   // The tile of the animation shown now, 0..4.
   int AnimationFrame() const { return frame_; }
+  // The close box: not while the transfer runs.
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 
  private:
   QWidget* AssistantPanel();
