@@ -6,6 +6,7 @@
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
+#include "app/internetupdate.h"
 #include "app/menucommands.h"
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
@@ -15,7 +16,8 @@ namespace app {
 
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
-    : media_(MediaServices::Create(state_.media)),
+    : store_(settings),
+      media_(MediaServices::Create(state_.media)),
       dispatcher_(Hooks()),
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
       startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()) {}
@@ -40,7 +42,11 @@ DispatchHooks Application::Hooks() {
 }
 
 StartupHooks Application::StartupSteps() {
-  return {[this]() -> FormMain& { return LoadMainWindow(); }, [this] { history_->FillHistList(); },
+  return {[this]() -> FormMain& { return LoadMainWindow(); },
+          [this] {
+            history_->FillHistList();
+            internet_->BuildInternetNode();
+          },
           [this] { searchToolController_->FillKeywordList(); }};
 }
 
@@ -50,10 +56,12 @@ FormMain& Application::LoadMainWindow() {
   help_ = new FormHelp(&main);
   history_ = std::make_unique<HistoryController>(main, state_.settings.History, visited_, dispatcher_, opener_);
   searchToolController_ =
-      std::make_unique<SearchToolController>(main, state_.files, searchTool_, dispatcher_, opener_, *help_);
+      std::make_unique<SearchToolController>(main, state_.files, searchTool_, dispatcher_, opener_, *help_,
+                                             state_.settings.InternetFolder);
   sidebar_ = std::make_unique<SidebarController>(main, state_, dispatcher_, *history_, startup_, *help_);
   menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_,
                                           state_.files.documents, state_.media);
+  internet_ = std::make_unique<InternetUpdate>(main, store_, state_.settings, *help_);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {

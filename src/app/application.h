@@ -24,6 +24,7 @@ namespace app {
 class FormHelp;
 class FormMain;
 class HistoryController;
+class InternetUpdate;
 class MenuCommands;
 class SearchToolController;
 class SidebarController;
@@ -58,6 +59,7 @@ class Application {
   // The main window unloads: no sound or video outlives it.
   void StopAllMedia();
 
+  platform::SettingsStore& store_;
   RunState state_;
   std::unique_ptr<MediaServices> media_;
   search::SearchToolState searchTool_;
@@ -71,6 +73,7 @@ class Application {
   std::unique_ptr<SearchToolController> searchToolController_;
   std::unique_ptr<SidebarController> sidebar_;
   std::unique_ptr<MenuCommands> menus_;
+  std::unique_ptr<InternetUpdate> internet_;
   std::unique_ptr<ViewsController> views_;
 };
 

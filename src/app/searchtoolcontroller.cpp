@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 
 #include "app/forms/formassi.h"
 #include "app/forms/formhelp.h"
@@ -31,12 +32,25 @@ namespace {
 // On the quiz's player screen letters are typed into the players' names.
 constexpr int kQuizPlayerScreen = 103;
 constexpr int kResultMode = 2;
+constexpr int kInternetMode = 3;
+// The domain of a document read from an Internet article file.
+constexpr std::uint8_t kInternetDomain = 9;
+
+// The first item from `start` to `end` - 1 whose title begins with `lower`
+// (lower case); -1 when none does.
+std::int32_t FirstBeginning(const std::string& lower, std::int32_t start, std::int32_t end,
+                            const std::function<std::string(std::int32_t)>& titleOf) {
+  for (std::int32_t item = start; item >= 0 && item < end; ++item)
+    if (common::LowerCp1252(titleOf(item)).starts_with(lower)) return item;
+  return -1;
+}
 
 }  // namespace
 
 SearchToolController::SearchToolController(FormMain& window, const DataFiles& files,
                                            search::SearchToolState& state, Dispatcher& dispatcher,
-                                           DocumentOpener& opener, FormHelp& help)
+                                           DocumentOpener& opener, FormHelp& help,
+                                           const std::string& internetFolder)
     : window_(window),
       tool_(*window.ToolKit()),
       files_(files),
@@ -44,7 +58,8 @@ SearchToolController::SearchToolController(FormMain& window, const DataFiles& fi
       dispatcher_(dispatcher),
       opener_(opener),
       help_(help),
-      fullTextTool_(new FullTextTool(tool_, state, files.keywords, files.fullText, [this] { FillKeywordList(); })) {
+      fullTextTool_(new FullTextTool(tool_, state, files.keywords, files.fullText, [this] { FillKeywordList(); })),
+      internetFolder_(internetFolder) {
   Wire();
   QApplication::instance()->installEventFilter(this);
 }
@@ -52,6 +67,10 @@ SearchToolController::SearchToolController(FormMain& window, const DataFiles& fi
 void SearchToolController::Wire() {
   KeywordListBox& list = *tool_.Liste();
   list.SetSource([this](std::int32_t item) {
+    if (state_.ListMode == kInternetMode) {
+      const update::ArticleEntry& entry = InternetEntry(item);
+      return KeywordListBox::Entry{entry.Keyword, entry.DocType};
+    }
     const store::KeywordEntry entry = files_.keywords.ReadKeyword(KeywordOfItem(item));
     return KeywordListBox::Entry{entry.Keyword, entry.DocType};
   });
@@ -70,6 +89,10 @@ void SearchToolController::Wire() {
     if (dispatcher_.CurrentDocument.DocType != kQuizPlayerScreen) OpenQuickSearch(letter);
   });
   connect(tool_.Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const QString key = item->data(0, kNodeKeyRole).toString();
+    if (key == kInternetKey) return;
+    if (!key.isEmpty()) return OpenArticleFile(key.toStdString());
+    state_.InternetArticles = false;
     state_.ThemeIndex = item->data(0, kNodeNumberRole).toInt();
     state_.ListMode = 1;
     FillKeywordList();
@@ -79,6 +102,7 @@ void SearchToolController::Wire() {
     if (node >= state_.MediaTreeTable.size()) return;
     state_.MediaFilter = state_.MediaTreeTable[node].RangeStart[0];
     state_.MediaFilterName = item->text(0).toStdString();
+    state_.InternetArticles = false;
     state_.ListMode = 1;
     FillKeywordList();
   });
@@ -89,15 +113,17 @@ const store::TreeRecord* SearchToolController::ThemeNode() const {
   return theme < state_.ThemeTree.size() ? &state_.ThemeTree[theme] : nullptr;
 }
 
-void SearchToolController::FillKeywordList() {
+std::pair<std::int32_t, std::int32_t> SearchToolController::ListRange() const {
+  if (state_.ListMode == kResultMode) return {1, state_.ResultEnd};
+  if (state_.ListMode == kInternetMode) return {1, InternetCount() + 1};
   const store::TreeRecord* node = ThemeNode();
-  if (node == nullptr) return;
+  if (node == nullptr) return {-1, -1};
   const auto filter = static_cast<std::size_t>(std::clamp(state_.MediaFilter, 0, store::kMediaFilterCount - 1));
-  std::int32_t start = node->RangeStart[filter], end = node->RangeEnd[filter];
-  if (state_.ListMode == kResultMode) {
-    start = 1;
-    end = state_.ResultEnd;
-  }
+  return {node->RangeStart[filter], node->RangeEnd[filter]};
+}
+
+void SearchToolController::FillKeywordList() {
+  auto [start, end] = ListRange();
   if (end <= start) start = end = -1;
   KeywordListBox& list = *tool_.Liste();
   list.List().Fill(start, end);
@@ -108,9 +134,13 @@ void SearchToolController::FillKeywordList() {
 // Panels 1 and 2 name the theme and the media filter, panel 3 counts the list.
 void SearchToolController::ShowListStatus() {
   const store::TreeRecord* node = ThemeNode();
-  if (node == nullptr) return;
-  window_.SetStatusPanel(1, QString::fromStdString(common::Cp1252ToUtf8(store::TrimmedTreeName(*node))));
-  window_.SetStatusPanel(2, QString::fromStdString(state_.MediaFilterName));
+  if (state_.InternetArticles) {
+    window_.SetStatusPanel(1, "Articles Internet");
+    window_.SetStatusPanel(2, "");
+  } else if (node != nullptr) {
+    window_.SetStatusPanel(1, QString::fromStdString(common::Cp1252ToUtf8(store::TrimmedTreeName(*node))));
+    window_.SetStatusPanel(2, QString::fromStdString(state_.MediaFilterName));
+  }
   window_.SetStatusPanel(3, QString::fromStdString(tool_.Liste()->List().CountText()));
 }
 
@@ -120,7 +150,7 @@ void SearchToolController::ShowTab(int tab) {
     // Only the results give way to the keywords: a keyword list keeps its
     // range and its selection.
     if (state_.ListMode == kResultMode) {
-      state_.ListMode = 1;
+      state_.ListMode = state_.InternetArticles ? kInternetMode : 1;
       FillKeywordList();
     } else {
       ShowListStatus();
@@ -160,12 +190,15 @@ void SearchToolController::TypeAhead(const QString& text) {
   KeywordListBox& list = *tool_.Liste();
   try {
     std::int32_t found = -1;
+    // The results and the Internet entries are in no alphabetical order: the first that begins so.
+    const std::string lower = common::LowerCp1252(prefix);
     if (state_.ListMode == kResultMode) {
-      // The results are in no alphabetical order: the first that begins so.
-      const std::string lower = common::LowerCp1252(prefix);
-      for (std::int32_t item = list.List().Start(); found == -1 && item >= 0 && item < list.List().End(); ++item)
-        if (common::LowerCp1252(files_.keywords.ReadKeyword(KeywordOfItem(item)).Keyword).starts_with(lower))
-          found = item;
+      found = FirstBeginning(lower, list.List().Start(), list.List().End(), [this](std::int32_t item) {
+        return files_.keywords.ReadKeyword(KeywordOfItem(item)).Keyword;
+      });
+    } else if (state_.ListMode == kInternetMode) {
+      found = FirstBeginning(lower, list.List().Start(), list.List().End(),
+                             [this](std::int32_t item) { return InternetEntry(item).Keyword; });
     } else {
       found = search::FindKeyword(prefix, state_.ThemeIndex, state_.MediaFilter, state_.ThemeTree, files_.keywords,
                                   state_.Cache);
@@ -181,7 +214,9 @@ void SearchToolController::TypeAhead(const QString& text) {
 void SearchToolController::OpenSelection() {
   const std::int32_t item = tool_.Liste()->List().Selection();
   if (item < 0) return;
-  if (!opener_.Load([this, item] {
+  if (state_.ListMode == kInternetMode) {
+    OpenInternetEntry(item);
+  } else if (!opener_.Load([this, item] {
         return files_.documents.ReadDocumentAt(files_.keywords.ReadKeyword(KeywordOfItem(item)).Position);
       }))
     return;
@@ -223,9 +258,41 @@ bool SearchToolController::ListKey(const QWidget& receiver, int key) {
   }
 }
 
+// The theme keeps its number while an Internet article file is listed, so
+// that the theme of that number is never taken for the Internet articles.
+void SearchToolController::OpenArticleFile(const std::string& name) {
+  state_.InternetArticles = true;
+  internetList_ = update::ArticleFile::Read(internetFolder_ + name);
+  state_.ListMode = kInternetMode;
+  FillKeywordList();
+}
+
+// -1 when the file could not be read, as the list then has no range at all.
+std::int32_t SearchToolController::InternetCount() const {
+  return internetList_ ? static_cast<std::int32_t>(internetList_->Entries().size()) : -1;
+}
+
+const update::ArticleEntry& SearchToolController::InternetEntry(std::int32_t item) const {
+  return internetList_->Entries().at(static_cast<std::size_t>(item - 1));
+}
+
+// The entry replaces title, type, domain and text of the document shown, which
+// keeps its other fields. It has no document number of its own: -1, so that it
+// can never be kept as a favourite in the place of that document.
+void SearchToolController::OpenInternetEntry(std::int32_t item) {
+  const update::ArticleEntry& entry = InternetEntry(item);
+  store::DocumentRecord& document = dispatcher_.CurrentDocument;
+  document.Title = store::FixedWidth(entry.Keyword, store::kTitleWidth);
+  document.DocType = static_cast<std::uint8_t>(entry.DocType);
+  document.Domain = kInternetDomain;
+  document.Body = internetList_->Body(entry);
+  document.Ident = -1;
+}
+
 void SearchToolController::SelectScope(int themeNode, int mediaNode) {
   SelectNode(*tool_.Tree(), themeNode);
   SelectNode(*tool_.MediaTree(), mediaNode);
+  state_.InternetArticles = false;
   state_.ThemeIndex = themeNode;
   const auto media = static_cast<std::size_t>(mediaNode);
   state_.MediaFilter = media < state_.MediaTreeTable.size() ? state_.MediaTreeTable[media].RangeStart[0] : 0;

@@ -1,16 +1,21 @@
 #pragma once
 // The search tool at the left edge of the main window: the keyword list and
 // what fills it (themes, media filters, full-text results), type-ahead in
-// "SuchMich", opening the selection, the tabs, the keys the window sees while
+// "SuchMich", opening the selection (a keyword's document, or an entry of a
+// downloaded Internet article file), the tabs, the keys the window sees while
 // the tool is open, and the hand-over to the assistant and the quick search.
 #include <QObject>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
 #include "app/runstate.h"
 #include "hypertext/searchhits.h"
 #include "search/searchtoolstate.h"
+#include "update/articlefile.h"
 
 class QWidget;
 
@@ -28,8 +33,10 @@ class ToolKitPanel;
 class SearchToolController : public QObject {
   Q_OBJECT
  public:
+  // `internetFolder` is the download folder of the Internet article files.
   SearchToolController(FormMain& window, const DataFiles& files, search::SearchToolState& state,
-                       Dispatcher& dispatcher, DocumentOpener& opener, FormHelp& help);
+                       Dispatcher& dispatcher, DocumentOpener& opener, FormHelp& help,
+                       const std::string& internetFolder);
 
   // Lists the range of the current mode, theme and media filter, without selection.
   void FillKeywordList();
@@ -53,6 +60,12 @@ class SearchToolController : public QObject {
  private:
   void Wire();
   const store::TreeRecord* ThemeNode() const;
+  std::pair<std::int32_t, std::int32_t> ListRange() const;
+  // Lists the entries of the article file `name` of the download folder.
+  void OpenArticleFile(const std::string& name);
+  const update::ArticleEntry& InternetEntry(std::int32_t item) const;
+  std::int32_t InternetCount() const;
+  void OpenInternetEntry(std::int32_t item);
   void ShowListStatus();
   std::int32_t KeywordOfItem(std::int32_t item) const;
   bool ListKey(const QWidget& receiver, int key);
@@ -67,6 +80,9 @@ class SearchToolController : public QObject {
   DocumentOpener& opener_;
   FormHelp& help_;
   FullTextTool* fullTextTool_;  // owned by the search tool's panel
+  const std::string& internetFolder_;
+  // The article file whose entries list 3 shows: items 1 .. InternetCount().
+  std::optional<update::ArticleFile> internetList_;
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@ class FormSplash;
 struct StartupHooks {
   // Loads the main window with its views and controllers.
   std::function<FormMain&()> loadMainWindow;
-  // The settings were read: the history list shows them.
+  // The settings were read: the history list and the Internet articles show them.
   std::function<void()> settingsLoaded;
   std::function<void()> fillKeywordList;
 };

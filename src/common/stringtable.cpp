@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 44> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 59> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
@@ -33,6 +33,15 @@ constexpr std::array<std::pair<int, std::string_view>, 44> kTexts = {{
     {223, "Les documents média de ce type ne peuvent pas être imprimés."},
     {224, "Copie du document vers le presse-papiers. Veuillez patienter..."},
     {225, "Le document est en cours d'impression. Veuillez patienter..."},
+    {227, "Afin d'accéder à Savoria 1999 sur Internet, veuillez indiquer le chemin de votre dossier Download."},
+    {228,
+     "Le lecteur sélectionné n'est pas accessible. Veuillez vérifier qu'il contient bien un support de "
+     "données."},
+    {229, "(Aucun fichier de Savoria 1999 n'a pu être trouvé.)"},
+    {230, "(Des fichiers de Savoria 1999 ont été trouvés.)"},
+    {232,
+     "Le serveur de Norvane tient à votre disposition des notices supplémentaires. Cliquez sur le bouton "
+     "\"Connecter\" afin d'établir la connexion Internet."},
     {240,
      "La recherche en texte intégral n'est pas disponible pour les notices du serveur Internet.\n\n"
      "Sélectionnez un autre thème."},
@@ -67,6 +76,31 @@ constexpr std::array<std::pair<int, std::string_view>, 44> kTexts = {{
     {294, "Visite"},
     {720, "Savoria 1999 - CD N°1"},
     {721, "Vidéothèque - CD N°2"},
+    {730,
+     "Vous souhaitez compléter Savoria 1999 ? Rien de plus simple !\n\nCliquez sur Démarrer pour établir la "
+     "connexion avec le serveur Norvane et parcourir les notices supplémentaires de Savoria 1999.\n\n"
+     "Attention : avant de cliquer sur Démarrer, assurez-vous que vous avez bien établi une connexion 32 bits."},
+    {731,
+     "La connexion Internet n'a pas pu être établie.\n\n Avant de cliquer sur Démarrer, vous devez établir "
+     "la connexion avec le serveur de Norvane"},
+    {732,
+     "La connexion avec le serveur de Norvane n'a pas pu être établie.\n\nLe réseau est peut-être saturé. "
+     "Réessayez plus tard. Vérifiez que vous avez bien établi une connexion Internet 32 bits avant de "
+     "cliquer sur Démarrer."},
+    {733,
+     "Le serveur Internet refuse l'accès.\n\nLe serveur effectue peut-être des opérations de maintenance. "
+     "Réessayez plus tard."},
+    {734,
+     "La liste des fichiers n'est pas disponible.\n\nLe serveur effectue peut-être des opérations de "
+     "maintenance. Réessayez plus tard."},
+    {735,
+     "Le fichier de mise à jour ne peut pas être chargé.\n\nLe serveur effectue peut-être des opérations "
+     "de maintenance. Réessayez plus tard. Vérifiez également la configuration du chemin pour la mise à "
+     "jour."},
+    {736, "Téléchargement terminé :\n\nSavoria 1999 était déjà mise à jour."},
+    {737, "Téléchargement terminé :\n\n"},
+    {738, " article(s) transféré(s)."},
+    {739, "Vous avez interrompu la mise à jour."},
     {740, "Pour des raisons de droits d'auteur, cette opération n'est pas possible."},
     {9001, "Ce document n'a pas pu être lu. Les fichiers de l'encyclopédie sont peut-être "
            "endommagés ; réinstallez Savoria 1999."},

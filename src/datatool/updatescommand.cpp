@@ -43,7 +43,7 @@ UpdateSource ParseUpdateSource(std::string_view utf8) {
   bool typeLine = false;  // only the line after "=== " may give the type
   const auto closeEntry = [&] {
     if (source.Texts.empty()) return;
-    while (!body.empty() && body.back() == '\n') body.pop_back();
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
     source.Texts.back().Body = Cp1252(body);
     body.clear();
   };
@@ -62,7 +62,8 @@ UpdateSource ParseUpdateSource(std::string_view utf8) {
     } else if (const auto type = Field(line, "Type: "); typeLine && !type.empty()) {
       source.Texts.back().DocType = static_cast<int>(common::ReadNumber(std::string(type)));
     } else if (!line.empty() || !body.empty()) {
-      body += line + '\n';
+      // Lines end as in the encyclopedia's own documents, where the layout breaks them.
+      body += line + "\r\n";
     }
     typeLine = false;
   }

@@ -33,6 +33,7 @@
 #include "support/listeddrives.h"
 #include "support/modal.h"
 #include "support/tempfolder.h"
+#include "update/articlefile.h"
 
 namespace app {
 namespace {
@@ -458,6 +459,78 @@ TEST_F(SearchToolTest, TypeAheadTakesCharactersOutsideTheCodePageAsQuestionMarks
 // letter buckets point past its end.
 // A keyword file cut short no longer matches the trees that index it: the
 // viewer says so at start-up and ends, instead of failing later in a paint.
+// A downloaded article file listed in the keyword list.
+class InternetListTest : public SearchToolTest {
+ protected:
+  void SetUp() override {
+    testsupport::WriteFile(download.path() / "notes.lxp",
+                           update::WriteArticleFile("Notes", {{"Zinc", 1, "<U1+>Zinc<U1->\r\nUn m\xE9tal."},
+                                                              {"Azote", 1, "Un gaz."},
+                                                              {"Argon", 4, "Un autre gaz."}}));
+    common::SaveSetting(settings, "InterNetPath", download.slash());
+    SearchToolTest::SetUp();
+  }
+  void ClickNode(QTreeWidgetItem* item) { emit Find<QTreeWidget>("Tree")->itemClicked(item, 0); }
+  QTreeWidgetItem* InternetNode() {
+    auto* tree = Find<QTreeWidget>("Tree");
+    return tree->topLevelItem(tree->topLevelItemCount() - 1);
+  }
+  testsupport::TempFolder download{"inet"};
+};
+
+TEST_F(InternetListTest, AnArticleFileListsItsEntriesWhichOpenWithoutANumberOfTheirOwn) {
+  main().OpenSearchTool();
+  ASSERT_EQ(InternetNode()->text(0), "Articles Internet");
+  ASSERT_EQ(InternetNode()->childCount(), 1);
+  const auto before = std::pair{application.searchTool().ListMode, Liste().List().End()};
+  ClickNode(InternetNode());  // the top node itself does nothing
+  EXPECT_EQ(std::pair(application.searchTool().ListMode, Liste().List().End()), before);
+
+  ClickNode(InternetNode()->child(0));
+  EXPECT_EQ(application.searchTool().ListMode, 3);
+  EXPECT_TRUE(application.searchTool().InternetArticles);
+  EXPECT_EQ(Liste().List().Start(), 1);
+  EXPECT_EQ(Liste().List().End(), 4);
+  EXPECT_EQ(main().StatusPanel(1), "Articles Internet");
+  EXPECT_EQ(main().StatusPanel(2), "");
+  EXPECT_EQ(main().StatusPanel(3), "3 documents");
+  // The entries stand in the file's order: type-ahead takes the first that begins so.
+  EXPECT_EQ(TypeAhead("a"), 2);
+  EXPECT_EQ(TypeAhead("AR"), 3);
+  EXPECT_EQ(TypeAhead("Xe"), 3);
+
+  Show(4004);  // Paris
+  const store::DocumentRecord paris = application.dispatcher().CurrentDocument;
+  main().OpenSearchTool();
+  TypeAhead("zi");
+  Key(Find("SuchMich"), Qt::Key_Return);
+  const store::DocumentRecord& shown = application.dispatcher().CurrentDocument;
+  EXPECT_EQ(store::TrimmedTitle(shown), "Zinc");
+  EXPECT_EQ(shown.Title.size(), store::kTitleWidth);
+  EXPECT_EQ(shown.Body, "<U1+>Zinc<U1->\r\nUn m\xE9tal.");
+  EXPECT_EQ(shown.DocType, 1);
+  EXPECT_EQ(shown.Domain, 9);
+  EXPECT_EQ(shown.Ident, -1);
+  EXPECT_EQ(shown.MediaName, paris.MediaName);
+  EXPECT_FALSE(main().IsSearchToolOpen());
+
+  // The text tab refuses to search the Internet articles; back on the theme
+  // tab they are listed again, and a theme lists its keywords.
+  main().OpenSearchTool();
+  ClickTab(2);
+  MessageCatcher messages;
+  Find<QLineEdit>("ftrText")->setText("grotte");
+  Find<QPushButton>("goFTR")->click();
+  EXPECT_EQ(messages.texts.value(0).toStdString(), common::LoadResString(240));
+  ClickTab(0);
+  EXPECT_EQ(application.searchTool().ListMode, 3);
+  EXPECT_EQ(Liste().List().End(), 4);
+  ClickNode(Find<QTreeWidget>("Tree")->topLevelItem(0));
+  EXPECT_EQ(application.searchTool().ListMode, 1);
+  EXPECT_FALSE(application.searchTool().InternetArticles);
+  EXPECT_NE(main().StatusPanel(1), "Articles Internet");
+}
+
 TEST(DamagedSample, AKeywordFileCutShortIsRefusedAtStartUp) {
   namespace fs = std::filesystem;
   testsupport::TempFolder copy{"damaged"};

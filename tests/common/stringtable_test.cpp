@@ -19,5 +19,16 @@ TEST(StringTable, TextsStandAsWritten) {
   EXPECT_EQ(LoadResString(4), "");
 }
 
+// The count stands between two texts; found by number, each text only once the
+// table is sorted.
+TEST(StringTable, TheUpdateTextsFrameTheCountAndQuoteTheButton) {
+  EXPECT_EQ(std::string(LoadResString(737)) + "3" + std::string(LoadResString(738)),
+            "Téléchargement terminé :\n\n3 article(s) transféré(s).");
+  EXPECT_TRUE(LoadResString(232).ends_with("sur le bouton \"Connecter\" afin d'établir la connexion Internet."));
+  EXPECT_TRUE(LoadResString(731).ends_with("\n\n Avant de cliquer sur Démarrer, vous devez établir la connexion "
+                                           "avec le serveur de Norvane"));
+  for (int number : {227, 228, 229, 230, 730, 732, 733, 734, 735, 736, 739}) EXPECT_NE(LoadResString(number), "") << number;
+}
+
 }  // namespace
 }  // namespace common

@@ -25,8 +25,11 @@ class Reader {
   // False when the program did not come up.
   bool Start(QSize window);
 
+  // The settings store the program reads as it starts.
+  platform::SettingsStore& Settings() { return settings_; }
   app::FormMain& Window() const;
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
+  const store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 
   // What the article pane shows, without its frame and scroll bar.
   PanePicture Pane() const;

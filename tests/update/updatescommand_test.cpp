@@ -23,7 +23,7 @@ TEST(UpdatesCommand, SampleCompilesToListedArticlesAndAnIndex) {
   ASSERT_EQ(file->Entries().size(), 2u);
   EXPECT_EQ(file->Entries()[1].Keyword, "Com\xE8te de Shoemaker-Levy");
   EXPECT_EQ(file->Entries()[1].DocType, 1);
-  EXPECT_TRUE(file->Body(file->Entries()[1]).starts_with("<U1+>La com\xE8te Shoemaker-Levy 9<U1->\n"));
+  EXPECT_TRUE(file->Body(file->Entries()[1]).starts_with("<U1+>La com\xE8te Shoemaker-Levy 9<U1->\r\n"));
   EXPECT_EQ(update::ListCompleteArticles(out.path()).size(), 3u);
 }
 
