@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kPoemFileName = "varelo99.gdg";
 constexpr const char* kStarChart = "Astrova";
 constexpr const char* kZenvo = "zenvo";
-constexpr int kTitleLength = 30;
 
 QString Text(int number) { return QString::fromUtf8(common::LoadResString(number).data()); }
 QString FromCp1252(std::string_view text) { return QString::fromStdString(common::Cp1252ToUtf8(text)); }
@@ -81,7 +80,8 @@ void ActivityDispatcher::RunZenvo() {
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   QStringList arguments;
-  const std::string stored = hooks_.currentMediaName();
+  std::string stored = hooks_.currentMediaName();
+  if (const auto nul = stored.find('\0'); nul != std::string::npos) stored.resize(nul);  // none stored
   const std::string_view media = common::TrimBlanks(stored);
   if (!media.empty()) arguments << FromCp1252(media);
   // The viewer ends only once the program runs: a failed start leaves it as it was.
@@ -102,9 +102,7 @@ void ActivityDispatcher::MakePoemOfStyle(std::string_view style) {
   words.name = common::Utf8ToCp1252Lossy(name.toStdString());
   const std::string poem = MakePoem(ReadPoemFile(folders_.dataFolder + kPoemFileName), words,
                                     std::string(style), random_);
-  std::string title = "F\xfcr " + words.name;
-  if (title.size() > kTitleLength) title.resize(kTitleLength);
-  hooks_.showArticle(title, "<EM+>" + poem + "<EM->");
+  hooks_.showArticle("F\xfcr " + words.name, "<EM+>" + poem + "<EM->");
 }
 
 }  // namespace activities

@@ -21,7 +21,8 @@ struct ActivityHooks {
   std::function<void()> contextHelp;
   std::function<void()> showStartPage;
   std::function<void(std::int32_t ident)> showIdent;
-  // Shows an article (type 1) made in memory; both texts cp1252.
+  // Shows an article (type 1) made in memory; both texts cp1252, the title
+  // cut to its field.
   std::function<void(const std::string& title, const std::string& body)> showArticle;
   // Before a program of the disc runs: the page down, the search tool parked,
   // the window repainted. After it: the page of the current document afresh.
