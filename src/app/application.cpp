@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStatusBar>
 
 #include "app/forms/formhelp.h"
+#include "app/forms/forminfo.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
 #include "app/menucommands.h"
@@ -59,6 +61,10 @@ FormMain& Application::LoadMainWindow() {
       &main, activities::ActivityFolders{state_.folders.DataFolder, state_.folders.ProgramFolder, state_.media},
       ActivitySteps());
   views_->SetActivityHook([this](int number) { activities_->RunActivity(number); });
+  QObject::connect(main.MenuItem("menuHelpAbout"), &QAction::triggered, &main, [this, &main] {
+    views_->StopMedia();
+    FormInfo(&main, media_->Control(), state_.media).exec();
+  });
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

@@ -8,6 +8,7 @@
 #include "common/atomicfile.h"
 #include "common/cp1252.h"
 #include "common/numbers.h"
+#include "datatool/aboutpictures.h"
 #include "datatool/backgrounds.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
@@ -116,6 +117,7 @@ void WriteDiscImages(const std::filesystem::path& out) {
   common::WriteFileAtomically(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
   common::WriteFileAtomically(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
   WriteBackgrounds(out / "cd1" / "media" / "bmp");
+  WriteAboutPictures(out / "cd1" / "media" / "bmp");
   WriteThemePictures(out / "data");
 }
 
