@@ -45,12 +45,14 @@ std::string ReplaceOne(const std::string& text, char letter, const std::string& 
 
 }  // namespace
 
-int PoemStyle(const std::string& word) {
+std::optional<int> KnownPoemStyle(const std::string& word) {
   const std::string lower = common::LowerCp1252(word);
   for (std::size_t i = 0; i < kStyleWords.size(); ++i)
     if (lower == kStyleWords[i]) return static_cast<int>(i);
-  return 0;
+  return std::nullopt;
 }
+
+int PoemStyle(const std::string& word) { return KnownPoemStyle(word).value_or(0); }
 
 std::string ReplacePlaceholders(std::string text, const PoemWords& words) {
   text = ReplaceOne(text, 'x', words.weather);

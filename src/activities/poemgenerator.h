@@ -24,7 +24,9 @@ inline constexpr const char* kTooFewLines = "Zu diesem Typ gibt es leider keine 
 inline constexpr const char* kPoemFault = "Fehler!";
 
 // "ROMANTISCH" 0, "MELANCHOLISCH" 1, "ZYNISCH" 2, "SACHLICH" 3, whatever the
-// case; any other word 0.
+// case; none for any other word.
+std::optional<int> KnownPoemStyle(const std::string& word);
+// The same, any other word 0.
 int PoemStyle(const std::string& word);
 
 // `lines` none: the file could not be read. `random` answers numbers in [0, 1).

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "datatool/aboutpictures.h"
 #include "datatool/backgrounds.h"
+#include "datatool/poemsource.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
 #include "datatool/fulltextbuilder.h"
@@ -165,6 +166,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
   WriteEncyclopedia(documents, themes, mediaTree, out);
+  // Sources without poems leave the viewer without a poem file, which it takes as empty.
+  if (std::filesystem::is_directory(sources / "poems"))
+    WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");
   const auto media = out / "cd1" / "media";
   WriteDocumentPictures(documents, media);
   WriteSlidePictures(documents, media);
