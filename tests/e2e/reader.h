@@ -26,6 +26,9 @@ class Reader {
   bool Start(QSize window);
 
   app::FormMain& Window() const;
+  app::Application& App() { return application_; }
+  // The reader's settings store, as the viewer reads and writes it.
+  platform::MemorySettingsStore& Settings() { return settings_; }
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
 
   // What the article pane shows, without its frame and scroll bar.
