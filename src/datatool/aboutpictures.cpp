@@ -68,14 +68,14 @@ QImage DrawFrame() {
   return image;
 }
 
-// White, a heading in bold and its lines, from a blank window's height on so
-// that the credits rise from below.
+// White, a heading in bold and its lines, the title low in the window during
+// the pause, and blank below the last line so that it can rise to the top.
 QImage DrawCredits() {
-  constexpr int kLead = 239;
+  constexpr int kLead = 100;
   constexpr int kHeading = 22;
   constexpr int kLine = 18;
   constexpr int kGap = 36;
-  int height = kLead * 2;
+  int height = kLead + 239;
   for (const auto& [heading, lines] : kCredits)
     height += kHeading + kLine * (1 + static_cast<int>(QString(lines).count('\n'))) + kGap;
   QImage image(kCreditsWidth, height, QImage::Format_RGB32);
