@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "activities/activitydispatcher.h"
@@ -63,6 +64,21 @@ TEST_F(ActivitiesTest, AProgramOfTheDiscRunsToItsEndAndTheArticleComesBack) {
   EXPECT_TRUE(reader.Window().isEnabled());
   EXPECT_EQ(reader.CurrentIdent(), kParis);
   EXPECT_DOUBLE_EQ(Ink(reader.Pane()), inkBefore);
+}
+
+// The article on the bicycle links to the gears program.
+TEST_F(ActivitiesTest, AnActivityLinkOfAnArticleRunsItsProgramAndTheArticleComesBack) {
+  reader.OpenByTypeAhead("bicyclette");
+  ASSERT_EQ(reader.CurrentIdent(), 7001);
+  const std::optional<QPoint> link = reader.Pane().LinkPixel();
+  ASSERT_TRUE(link.has_value()) << "no link on the first screen";
+  QElapsedTimer clock;
+  clock.start();
+  reader.ClickAt(*link);
+  Settle();
+  EXPECT_GE(clock.elapsed(), 900) << "no program ran";
+  EXPECT_EQ(reader.CurrentIdent(), 7001);
+  EXPECT_GT(Ink(reader.Pane()), 0.0);
 }
 
 TEST_F(ActivitiesTest, APoemIsMadeForANameAndShownAsAnArticle) {
