@@ -59,7 +59,6 @@ class ActivityDispatcher : public QObject {
   // The words chosen on the selection pages so far (cp1252).
   const PoemWords& poemWords() const { return words_; }
   ProgramRunner& runner() { return runner_; }
-  void SetRandom(std::function<double()> random) { random_ = std::move(random); }
 
  private:
   void Run(const Activity& activity);
