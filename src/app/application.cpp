@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStatusBar>
 
 #include "app/forms/formhelp.h"
+#include "app/forms/forminfo.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
 #include "app/internetupdate.h"
@@ -63,6 +65,14 @@ FormMain& Application::LoadMainWindow() {
                                           state_.files.documents, state_.media);
   internet_ = std::make_unique<InternetUpdate>(main, store_, state_.settings, *help_);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
+  activities_ = std::make_unique<activities::ActivityDispatcher>(
+      &main, activities::ActivityFolders{state_.folders.DataFolder, state_.folders.ProgramFolder, state_.media},
+      ActivitySteps());
+  views_->SetActivityHook([this](int number) { activities_->RunActivity(number); });
+  QObject::connect(main.MenuItem("menuHelpAbout"), &QAction::triggered, &main, [this, &main] {
+    views_->StopMedia();
+    FormInfo(&main, media_->Control(), state_.media).exec();
+  });
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();
@@ -79,6 +89,35 @@ FormMain& Application::LoadMainWindow() {
 void Application::StopAllMedia() {
   views_->StopMedia();
   for (const char* command : {"Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
+}
+
+activities::ActivityHooks Application::ActivitySteps() {
+  activities::ActivityHooks hooks;
+  hooks.openSearchTool = [this] { formMain_->ShowSearchTool(); };
+  hooks.goBack = [this] { history_->GoBack(); };
+  hooks.contextHelp = [this] { sidebar_->ShowContextHelp(); };
+  hooks.showStartPage = [this] { startup_.ShowStartPage(); };
+  hooks.showIdent = [this](std::int32_t ident) { opener_.ShowIdent(ident); };
+  hooks.showArticle = [this](const std::string& title, const std::string& body) { ShowMadeArticle(title, body); };
+  hooks.takePageDown = [this] {
+    views_->TakePageDown();
+    formMain_->CloseSearchTool();
+    formMain_->repaint();
+  };
+  hooks.showPageAgain = [this] { dispatcher_.ShowDocument(); };
+  hooks.stopMedia = [this] { views_->StopMedia(); };
+  hooks.currentMediaName = [this] { return dispatcher_.CurrentDocument.MediaName; };
+  hooks.endViewer = [this] { formMain_->close(); };
+  return hooks;
+}
+
+void Application::ShowMadeArticle(const std::string& title, const std::string& body) {
+  store::DocumentRecord article;
+  article.DocType = store::kArticle;
+  article.Title = store::FixedWidth(title, store::kTitleWidth);
+  article.Body = body;
+  dispatcher_.CurrentDocument = article;
+  dispatcher_.ShowDocument();
 }
 
 views::ViewContext Application::MakeViewContext() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "activities/activitydispatcher.h"
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
 #include "app/mediaservices.h"
@@ -49,6 +50,7 @@ class Application {
   const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
   MediaServices& media() { return *media_; }
+  activities::ActivityDispatcher& activities() { return *activities_; }
 
  private:
   DispatchHooks Hooks();
@@ -56,6 +58,9 @@ class Application {
   // Loads FormMain and makes everything that hangs on it.
   FormMain& LoadMainWindow();
   views::ViewContext MakeViewContext();
+  activities::ActivityHooks ActivitySteps();
+  // The poem and other articles made in memory.
+  void ShowMadeArticle(const std::string& title, const std::string& body);
   // The main window unloads: no sound or video outlives it.
   void StopAllMedia();
 
@@ -75,6 +80,7 @@ class Application {
   std::unique_ptr<MenuCommands> menus_;
   std::unique_ptr<InternetUpdate> internet_;
   std::unique_ptr<ViewsController> views_;
+  std::unique_ptr<activities::ActivityDispatcher> activities_;
 };
 
 }  // namespace app

@@ -55,13 +55,17 @@ void SidebarController::Action(int action) {
       break;
     case kSidebarHelp:
       window_.PlayUiSound(kUiSoundClick);
-      if (const int topic = ContextTopic(window_.IsSearchToolOpen(), window_.ToolKit()->CurrentTab(),
-                                         dispatcher_.CurrentDocument.DocType))
-        help_.ShowTopic(topic);
+      ShowContextHelp();
       break;
     default:  // see-also and favourites answer once they exist; the views answer their own lines
       break;
   }
+}
+
+void SidebarController::ShowContextHelp() {
+  if (const int topic = ContextTopic(window_.IsSearchToolOpen(), window_.ToolKit()->CurrentTab(),
+                                     dispatcher_.CurrentDocument.DocType))
+    help_.ShowTopic(topic);
 }
 
 }  // namespace app

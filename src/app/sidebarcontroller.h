@@ -25,6 +25,8 @@ class SidebarController : public QObject {
   void BuildWithCommand(const char* caption, int icon, int action);
   // A click on command line `action` (SidebarAction).
   void Action(int action);
+  // The help topic of what the window shows.
+  void ShowContextHelp();
 
  private:
   FormMain& window_;

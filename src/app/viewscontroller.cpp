@@ -7,6 +7,7 @@
 #include "views/articlearea.h"
 #include "views/articleview.h"
 #include "views/containerview.h"
+#include "views/headline.h"
 #include "views/imageview.h"
 #include "views/mediaplayer.h"
 #include "views/mediatextview.h"
@@ -61,6 +62,13 @@ void ViewsController::ClearFrames() {
 }
 
 void ViewsController::StopMedia() { views::StopMedia(context_); }
+
+void ViewsController::SetActivityHook(const std::function<void(int)>& run) { articleArea_->SetActivityHook(run); }
+
+void ViewsController::TakePageDown() {
+  for (const char* control : {"HyperOut", "Container"}) window_.Surface()->findChild<QWidget*>(control)->hide();
+  views::HideHeadline(context_);
+}
 
 void ViewsController::FollowLayout() {
   // Hyperpages and quiz screens are built for one size: they start over.

@@ -2,6 +2,7 @@
 // The document views of the main window: made once, registered with the
 // dispatcher by type, cleared between documents and laid out again when the
 // window changes size.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ class ViewsController {
   void FollowLayout();
   // Sounds, the "AVI" device and the slide show's clock stop.
   void StopMedia();
+  // Activity links and spots run their numbers through `run`.
+  void SetActivityHook(const std::function<void(int)>& run);
+  // A program of the disc takes the window: the page and its headline go.
+  void TakePageDown();
 
  private:
   FormMain& window_;

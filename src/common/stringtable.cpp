@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 59> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 81> kTexts = {{
     {200, "Savoria 1999"},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
@@ -45,6 +45,10 @@ constexpr std::array<std::pair<int, std::string_view>, 59> kTexts = {{
     {240,
      "La recherche en texte intégral n'est pas disponible pour les notices du serveur Internet.\n\n"
      "Sélectionnez un autre thème."},
+    {246,
+     "Savoria 1999 va se fermer pour lancer le programme complémentaire de ce document. "
+     "Voulez-vous continuer ?"},
+    {247, "Le programme complémentaire n'a pas pu être lancé. Savoria 1999 reste ouvert."},
     {250,
      "Les fichiers de Savoria 1999 n'ont pas pu être ouverts. Le CD-ROM est peut-être "
      "endommagé ou votre lecteur a peut-être été configuré pour le mode compatibilité "
@@ -102,6 +106,28 @@ constexpr std::array<std::pair<int, std::string_view>, 59> kTexts = {{
     {738, " article(s) transféré(s)."},
     {739, "Vous avez interrompu la mise à jour."},
     {740, "Pour des raisons de droits d'auteur, cette opération n'est pas possible."},
+    {800, "Pour trouver rapidement un article, fermez l'Outil de recherche et tapez les premières lettres."},
+    {801, "Découvrez les visites guidées. Elles sont accessibles sous l'onglet 'Visite' de l'Outil de recherche."},
+    {802, "La commande 'Copier' exporte un article entier vers votre traitement de texte."},
+    {803, "F4 active l'Assistant de recherche et vous permet de composer facilement des recherches complexes."},
+    {804, "L'onglet 'Texte' affiche la liste des entrées par une recherche en texte intégral."},
+    {805, "Pour rechercher une photo, sélectionnez le média 'Photos' sous l'onglet 'Média'."},
+    {806, "Si la recherche par mot-clé ne vous satisfait pas, démarrez une recherche en texte intégral."},
+    {807, "Vous pouvez annoter un article en l'ajoutant à la liste des favoris puis en cliquant sur 'Détails'."},
+    {808, "Pour rechercher sans cliquer, fermez l'Outil de recherche et saisissez les premières lettres."},
+    {809, "Les articles de fond, accessibles via la commande 'Voir aussi', servent de base aux différents domaines."},
+    {810, "L'Assistant Exposé vous aide à concevoir le squelette d'un exposé à partir de vos articles favoris."},
+    {811, "La commande 'Maquettes 3D' propose des modèles en 3D que vous pouvez faire pivoter sur 360°."},
+    {812, "La commande 'Cartes interactives' permet d'accéder à l'ensemble des cartes géographiques."},
+    {813, "La commande 'Itinéraires thématiques' permet de consulter l'encyclopédie de manière divertissante."},
+    {814, "La commande 'Activités' permet d'expérimenter les connaissances de Savoria 1999."},
+    {815, "La fonction Favoris permet de sélectionner vos articles préférés et de les déposer sur votre Bureau."},
+    {816,
+     "Vos articles favoris sont de simples fichiers : ouvrez-les depuis le gestionnaire de fichiers de votre "
+     "bureau."},
+    {817, "Pour télécharger les nouveaux articles depuis Internet, sélectionnez la commande 'Connexion Internet'."},
+    {818, "La fonction 'Voir aussi' propose des liens intéressants vers Internet."},
+    {819, "Les touches F6 et F7 permettent de feuilleter dans l'ordre alphabétique tous les articles."},
     {9001, "Ce document n'a pas pu être lu. Les fichiers de l'encyclopédie sont peut-être "
            "endommagés ; réinstallez Savoria 1999."},
     {9002, "Veuillez indiquer au plus 30 termes, séparés par une virgule."},

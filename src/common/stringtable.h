@@ -30,6 +30,8 @@ inline constexpr int kStrArticleFilesFound = 230;
 inline constexpr int kStrInetWelcome = 232;
 inline constexpr int kStrNoInternetFullText = 240;
 inline constexpr int kStrFilesNotOpened = 250;
+inline constexpr int kStrZenvoConfirm = 246;
+inline constexpr int kStrZenvoFailed = 247;
 inline constexpr int kStrTooManyHits = 252;
 inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
 inline constexpr int kStrFtrHintResults = 288;
@@ -43,6 +45,8 @@ inline constexpr int kStrInetStart = 730;
 // 731..739: how an Internet update ended (update::Outcome); 737, the count, 738.
 inline constexpr int kStrInetFetchedAfter = 738;
 inline constexpr int kStrCopyrightRefused = 740;
+inline constexpr int kStrFirstTip = 800;          // 800..819: the tips of the day
+inline constexpr int kTipCount = 20;
 inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
 inline constexpr int kStrIndexUnreadable = 9003;

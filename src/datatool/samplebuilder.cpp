@@ -8,7 +8,9 @@
 #include "common/atomicfile.h"
 #include "common/cp1252.h"
 #include "common/numbers.h"
+#include "datatool/aboutpictures.h"
 #include "datatool/backgrounds.h"
+#include "datatool/poemsource.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
 #include "datatool/fulltextbuilder.h"
@@ -116,6 +118,7 @@ void WriteDiscImages(const std::filesystem::path& out) {
   common::WriteFileAtomically(out / "cd1" / "varelo99.cd1", "Savoria 1999 - CD 1\n");
   common::WriteFileAtomically(out / "cd2" / "varelo99.cd2", "Savoria 1999 - CD 2\n");
   WriteBackgrounds(out / "cd1" / "media" / "bmp");
+  WriteAboutPictures(out / "cd1" / "media" / "bmp");
   WriteThemePictures(out / "data");
 }
 
@@ -163,6 +166,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
   WriteEncyclopedia(documents, themes, mediaTree, out);
+  // Sources without poems leave the viewer without a poem file, which it takes as empty.
+  if (std::filesystem::is_directory(sources / "poems"))
+    WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");
   const auto media = out / "cd1" / "media";
   WriteDocumentPictures(documents, media);
   WriteSlidePictures(documents, media);

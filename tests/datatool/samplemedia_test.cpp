@@ -281,14 +281,16 @@ TEST(BuildEncyclopedia, RefusesSlideShowsThatNameWhatTheBuildDoesNotMake) {
 }
 
 // The whole sample built again gives the same bytes in every file. The update
-// server's folder beside it comes from another command.
+// server's folder beside it comes from another command, the disc's programs
+// from the compiler.
 TEST(SampleBuild, IsDeterministic) {
   testsupport::TempFolder again("again");
   BuildEncyclopedia(SAMPLE_SOURCES, again.path());
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(kSample)) {
-    if (!entry.is_regular_file() || *fs::relative(entry.path(), kSample).begin() == "updates") continue;
     const fs::path relative = fs::relative(entry.path(), kSample);
+    if (!entry.is_regular_file() || *relative.begin() == "updates" || relative.parent_path() == "cd1/media/inter")
+      continue;
     files.push_back(relative.string());
     EXPECT_TRUE(testsupport::ReadFile(entry.path()) == testsupport::ReadFile(again.path() / relative)) << relative;
   }

@@ -28,6 +28,9 @@ class Reader {
   // The settings store the program reads as it starts.
   platform::SettingsStore& Settings() { return settings_; }
   app::FormMain& Window() const;
+  app::Application& App() { return application_; }
+  // The reader's settings store, as the viewer reads and writes it.
+  platform::MemorySettingsStore& Settings() { return settings_; }
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
   const store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 

@@ -91,7 +91,7 @@ void BuildMainMenu(QMenuBar& bar) {
            {{"menuHelpIndex", "&Index", Qt::Key_F1, true},
             {"menuHelpUsage", "&Utilisation de l'aide", {}, true},
             {"", "", {}, false},
-            {"menuHelpAbout", "&A propos de...", {}, false}});
+            {"menuHelpAbout", "&A propos de...", {}, true}});
 }
 
 }  // namespace app
