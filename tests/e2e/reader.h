@@ -25,8 +25,6 @@ class Reader {
   // False when the program did not come up.
   bool Start(QSize window);
 
-  // The settings store the program reads as it starts.
-  platform::SettingsStore& Settings() { return settings_; }
   app::FormMain& Window() const;
   app::Application& App() { return application_; }
   // The reader's settings store, as the viewer reads and writes it.
