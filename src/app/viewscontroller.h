@@ -12,6 +12,7 @@
 
 namespace views {
 class ArticleArea;
+class HyperPageView;
 class MediaPlayer;
 class SlideShowView;
 }
@@ -32,6 +33,8 @@ class ViewsController {
   void FollowLayout();
   // Sounds, the "AVI" device and the slide show's clock stop.
   void StopMedia();
+  // The hyperpage view, whose activity, program and tip hooks their owners set.
+  views::HyperPageView& HyperPage() { return *hyperPage_; }
 
  private:
   FormMain& window_;
@@ -41,6 +44,7 @@ class ViewsController {
   std::unique_ptr<views::ArticleArea> articleArea_;
   std::unique_ptr<views::MediaPlayer> player_;
   views::SlideShowView* slideShow_ = nullptr;  // one of views_
+  views::HyperPageView* hyperPage_ = nullptr;  // one of views_
   std::vector<std::unique_ptr<views::DocumentView>> views_;
 };
 

@@ -142,6 +142,8 @@ void ReadAnimation(TokenReader& in, PageScript& page) {
   AnimStep at;
   at.x = in.Short();
   at.y = in.Short();
+  animation.x = at.x;
+  animation.y = at.y;
   if (animation.kind == AnimKind::Step) {
     // The list ends at "endanm" or, when that is missing, with the text.
     while (!in.AtEnd()) {

@@ -54,6 +54,7 @@ enum class AnimKind : std::uint8_t { Forward, Rock, Step };
 struct Animation {
   AnimKind kind = AnimKind::Forward;
   std::int16_t object = 0;
+  std::int16_t x = 0, y = 0;
   std::vector<AnimStep> steps;  // one cycle; empty for an animation that stands still
 };
 
