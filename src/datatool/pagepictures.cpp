@@ -25,12 +25,12 @@ constexpr int kBands = 4;
 
 struct Scenery {
   const char* name;
-  QColor sky, ground, accent;
+  QColor sky, ground, title;
 };
 constexpr Scenery kSceneries[] = {
-    {"ciel", QColor(120, 170, 230), QColor(90, 150, 80), QColor(250, 240, 200)},
-    {"mer", QColor(150, 200, 235), QColor(40, 100, 160), QColor(245, 230, 180)},
-    {"foret", QColor(170, 210, 170), QColor(50, 110, 60), QColor(240, 235, 210)},
+    {"ciel", QColor(120, 170, 230), QColor(90, 150, 80), QColor(20, 40, 110)},
+    {"mer", QColor(150, 200, 235), QColor(40, 100, 160), QColor(10, 50, 100)},
+    {"foret", QColor(170, 210, 170), QColor(50, 110, 60), QColor(20, 70, 30)},
     {"nuit", QColor(20, 30, 70), QColor(40, 40, 60), QColor(230, 230, 250)},
 };
 
@@ -64,7 +64,7 @@ void DrawScenery(QPainter& p, const PageDescription& d, std::uint32_t seed) {
   font.setPixelSize(28);
   font.setBold(true);
   p.setFont(font);
-  p.setPen(s.accent);
+  p.setPen(s.title);
   p.drawText(QRect(0, 8, kPageWidth, 44), Qt::AlignCenter, FromUtf8(d.title));
 }
 
