@@ -63,6 +63,12 @@ void HyperPageClass::RestoreRect(std::optional<PageRect>& rect) {
   rect.reset();
 }
 
+// Only a picture that was drawn is taken away again.
+void HyperPageClass::DrawSpotPicture(const PageSpot& spot) {
+  const PageRect drawn = host_.DrawPicture(spot.name, spot.px, spot.py);
+  if (drawn.Valid()) pictureRect_ = drawn;
+}
+
 void HyperPageClass::RestoreHover() {
   RestoreRect(hoverRect_);
   RestoreRect(pictureRect_);
@@ -93,7 +99,7 @@ void HyperPageClass::MouseMove(int x, int y) {
   if (!page_.memory || spot.state == CardState::Normal) DrawHover(spot);
   if (!IsSilent(spot.hover)) host_.PlayEffectNoStop(spot.hover);
   host_.SetHandPointer(true);
-  if (spot.kind == SpotKind::Rollover) pictureRect_ = host_.DrawPicture(spot.name, spot.px, spot.py);
+  if (spot.kind == SpotKind::Rollover) DrawSpotPicture(spot);
 }
 
 void HyperPageClass::MouseDown() {
@@ -112,7 +118,7 @@ std::optional<SpotAction> HyperPageClass::MouseUp() {
   if (!staysDown) DrawHover(spot);
   switch (spot.kind) {
     case SpotKind::Picture:
-      pictureRect_ = host_.DrawPicture(spot.name, spot.px, spot.py);
+      DrawSpotPicture(spot);
       return std::nullopt;
     case SpotKind::Rollover:
       return std::nullopt;

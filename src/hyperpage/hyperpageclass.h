@@ -56,6 +56,7 @@ class HyperPageClass {
   PageSpot& Spot(int number) { return page_.spots[number - 1]; }
   void DrawSpot(const PageSpot& spot, Band band);
   void DrawHover(const PageSpot& spot);
+  void DrawSpotPicture(const PageSpot& spot);
   void RestoreHover();
   void RestoreRect(std::optional<PageRect>& rect);
   void DrawSpotStates();

@@ -198,3 +198,27 @@ TEST_F(MemoryTest, FaceUpCardShowsNoHoverLook) {
 
 }  // namespace
 }  // namespace hyperpage
+
+namespace hyperpage {
+namespace {
+
+// A host whose pictures cannot be found.
+class NoPictures : public RecordingHost {
+  PageRect DrawPicture(const std::string& name, int, int) override {
+    calls.push_back("picture " + name);
+    return {};
+  }
+};
+
+TEST(HyperPageMissingPicture, NothingDrawnIsNothingToTakeAway) {
+  NoPictures host;
+  HyperPageClass page(host);
+  page.Preformat("bmp:p:ror:0,0,10,10,100,100,absente,sil,sil");
+  page.MouseMove(5, 5);
+  host.Take();
+  page.MouseMove(50, 50);
+  EXPECT_EQ(host.Take(), (Calls{"copy 0,0 10x10 to 0,0", "arrow"}));
+}
+
+}  // namespace
+}  // namespace hyperpage
