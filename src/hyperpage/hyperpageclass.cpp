@@ -18,8 +18,9 @@ bool HyperPageClass::Preformat(std::string_view text) {
 void HyperPageClass::Refresh() { host_.CopyPicture(0, 0, kPageWidth, kPageHeight, 0, 0); }
 
 void HyperPageClass::DrawFrame(const Animation& animation, const AnimStep& step) {
+  // The object may have been defined again after the animation, with fewer frames.
   const SpriteObject* o = page_.Object(animation.object);
-  if (!o) return;
+  if (!o || step.frame > o->frames) return;
   const int cell = step.frame - 1;
   host_.CopyPicture(o->x + cell % o->columns * o->width, o->y + cell / o->columns * o->height, o->width,
                     o->height, step.x, step.y);

@@ -222,3 +222,19 @@ TEST(HyperPageMissingPicture, NothingDrawnIsNothingToTakeAway) {
 
 }  // namespace
 }  // namespace hyperpage
+
+namespace hyperpage {
+namespace {
+
+TEST(HyperPageRedefinedObject, FramesItNoLongerHasAreNotDrawn) {
+  RecordingHost host;
+  HyperPageClass page(host);
+  page.Preformat("bmp:p:obj:1,0,400,10,10,4,4:anm:frwd:1,50,60,100:obj:1,0,500,10,10,2,2");
+  std::vector<int> intervals;
+  for (int k = 0; k < 4; ++k) intervals.push_back(page.Timer(0));
+  EXPECT_EQ(intervals, (std::vector<int>{100, 100, 100, 100})) << "the cycle keeps its rhythm";
+  EXPECT_EQ(host.Take(), (Calls{"copy 0,500 10x10 to 50,60", "copy 10,500 10x10 to 50,60"}));
+}
+
+}  // namespace
+}  // namespace hyperpage
