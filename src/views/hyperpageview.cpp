@@ -42,8 +42,6 @@ HyperPageView::HyperPageView(const ViewContext& context, ArticleArea& area)
   tip.setStyleSheet("#QuickTip { background: transparent; color: black; }");
 }
 
-HyperPageView::~HyperPageView() { Out().removeEventFilter(this); }
-
 QFrame& HyperPageView::Out() const { return context_.Control<QFrame>("HyperOut"); }
 
 void HyperPageView::Enter(const store::DocumentRecord& document) {

@@ -24,7 +24,6 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   Q_OBJECT
  public:
   HyperPageView(const ViewContext& context, ArticleArea& area);
-  ~HyperPageView() override;
 
   void Enter(const store::DocumentRecord& document) override;
   void Leave() override;
