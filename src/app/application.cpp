@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/nexttip.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStatusBar>
@@ -10,6 +12,7 @@
 #include "app/historycontroller.h"
 #include "app/internetupdate.h"
 #include "app/menucommands.h"
+#include "app/nexttip.h"
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
 #include "app/viewscontroller.h"
@@ -69,6 +72,8 @@ FormMain& Application::LoadMainWindow() {
       &main, activities::ActivityFolders{state_.folders.DataFolder, state_.folders.ProgramFolder, state_.media},
       ActivitySteps());
   views_->SetActivityHook([this](int number) { activities_->RunActivity(number); });
+  views_->HyperPage().SetProgramHook([this](const std::string& name) { activities_->RunActivityProgram(name); });
+  views_->HyperPage().SetTipHook([this] { return NextTip(store_); });
   QObject::connect(main.MenuItem("menuHelpAbout"), &QAction::triggered, &main, [this, &main] {
     views_->StopMedia();
     FormInfo(&main, media_->Control(), state_.media).exec();

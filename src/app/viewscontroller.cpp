@@ -8,6 +8,7 @@
 #include "views/articleview.h"
 #include "views/containerview.h"
 #include "views/headline.h"
+#include "views/hyperpageview.h"
 #include "views/imageview.h"
 #include "views/mediaplayer.h"
 #include "views/mediatextview.h"
@@ -34,6 +35,9 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_, *player_);
   auto slideShow = std::make_unique<views::SlideShowView>(context_);
   slideShow_ = slideShow.get();
+  auto hyperPage = std::make_unique<views::HyperPageView>(context_, *articleArea_);
+  hyperPage_ = hyperPage.get();
+  for (int type : {store::kItinerary, store::kActivity}) dispatcher_.Register(type, *hyperPage);
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
   dispatcher_.Register(store::kSlideShow, *slideShow);
@@ -46,6 +50,7 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(sound));
   views_.push_back(std::move(video));
   views_.push_back(std::move(slideShow));
+  views_.push_back(std::move(hyperPage));
   // The command lines that the views add to the sidebar.
   QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
     if (action == kSidebarNextSlide) slideShow_->NextSlide();
@@ -63,7 +68,10 @@ void ViewsController::ClearFrames() {
 
 void ViewsController::StopMedia() { views::StopMedia(context_); }
 
-void ViewsController::SetActivityHook(const std::function<void(int)>& run) { articleArea_->SetActivityHook(run); }
+void ViewsController::SetActivityHook(const std::function<void(int)>& run) {
+  articleArea_->SetActivityHook(run);
+  hyperPage_->SetActivityHook(run);
+}
 
 void ViewsController::TakePageDown() {
   for (const char* control : {"HyperOut", "Container"}) window_.Surface()->findChild<QWidget*>(control)->hide();

@@ -13,6 +13,7 @@
 
 namespace views {
 class ArticleArea;
+class HyperPageView;
 class MediaPlayer;
 class SlideShowView;
 }
@@ -33,10 +34,13 @@ class ViewsController {
   void FollowLayout();
   // Sounds, the "AVI" device and the slide show's clock stop.
   void StopMedia();
-  // Activity links and spots run their numbers through `run`.
+  // Activity links of articles and activity spots of pages run their numbers
+  // through `run`.
   void SetActivityHook(const std::function<void(int)>& run);
   // A program of the disc takes the window: the page and its headline go.
   void TakePageDown();
+  // The hyperpage view, whose activity, program and tip hooks their owners set.
+  views::HyperPageView& HyperPage() { return *hyperPage_; }
 
  private:
   FormMain& window_;
@@ -46,6 +50,7 @@ class ViewsController {
   std::unique_ptr<views::ArticleArea> articleArea_;
   std::unique_ptr<views::MediaPlayer> player_;
   views::SlideShowView* slideShow_ = nullptr;  // one of views_
+  views::HyperPageView* hyperPage_ = nullptr;  // one of views_
   std::vector<std::unique_ptr<views::DocumentView>> views_;
 };
 

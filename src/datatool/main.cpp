@@ -14,6 +14,7 @@
 #include "datatool/helpbuilder.h"
 #include "datatool/installcommand.h"
 #include "datatool/keywordcommand.h"
+#include "datatool/pagecommand.h"
 #include "datatool/plaincommand.h"
 #include "datatool/printcommand.h"
 #include "datatool/samplebuilder.h"
@@ -38,7 +39,8 @@ constexpr const char* kUsage =
     "  varelo99-data keyword DATA PREFIX [--theme T] [--media M]\n"
     "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n"
     "  varelo99-data plain DATA --ident N\n"
-    "  varelo99-data print DATA --ident N OUT.pdf\n";
+    "  varelo99-data print DATA --ident N OUT.pdf\n"
+    "  varelo99-data page DATA --ident N\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -65,15 +67,16 @@ int Show(const std::vector<std::string>& args) {
   return 0;
 }
 
-// plain DATA --ident N, print DATA --ident N OUT.pdf
+// plain DATA --ident N, page DATA --ident N, print DATA --ident N OUT.pdf
 int Article(const std::vector<std::string>& args) {
   const bool print = args[0] == "print";
   if (args.size() != (print ? 5u : 4u) || args[2] != "--ident") return Usage();
   const auto ident = Integer(args[3]);
   if (!ident) return Usage();
   const std::string data = common::WithTrailingSeparator(args[1]);
-  return print ? datatool::RunPrintCommand(data, *ident, args[4], std::cerr)
-               : datatool::RunPlainCommand(data, *ident, std::cout, std::cerr);
+  if (print) return datatool::RunPrintCommand(data, *ident, args[4], std::cerr);
+  return args[0] == "page" ? datatool::RunPageCommand(data, *ident, std::cout, std::cerr)
+                           : datatool::RunPlainCommand(data, *ident, std::cout, std::cerr);
 }
 
 // keyword DATA PREFIX [--theme T] [--media M]
@@ -117,7 +120,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   }
   if (command == "show") return Show(args);
   if (command == "keyword") return Keyword(args);
-  if (command == "plain" || command == "print") return Article(args);
+  if (command == "plain" || command == "print" || command == "page") return Article(args);
   if (command == "search") return Search(args);
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
@@ -145,8 +148,9 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // Printing and the pictures that carry text (the about box's credits) use
-  // the system's fonts, which need a GUI application; it never shows a window.
+  // Printing measures text with the system's fonts, and the sample's pages and
+  // the about box's credits are drawn with words: they need a GUI application;
+  // it never shows a window.
   const bool fonts = !args.empty() && (args[0] == "print" || args[0] == "build" || args[0] == "synth");
   if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QCoreApplication> app =

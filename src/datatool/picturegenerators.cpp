@@ -314,6 +314,8 @@ QImage Draw(const PictureKind& kind, const std::string& name) {
   return image;
 }
 
+}  // namespace
+
 void WritePicture(const std::string& name, const std::filesystem::path& source,
                   const std::filesystem::path& mediaFolder) {
   const PictureKind& kind = KindOf(name, source);
@@ -323,8 +325,6 @@ void WritePicture(const std::string& name, const std::filesystem::path& source,
   SaveImage(picture.scaled(kThumbnailBox, kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation),
             mediaFolder / "smallbmp" / file, "PNG", kQuality);
 }
-
-}  // namespace
 
 void WriteDocumentPictures(const std::vector<SourceDocument>& documents, const std::filesystem::path& mediaFolder) {
   for (const auto& source : documents) {

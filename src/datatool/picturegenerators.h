@@ -7,11 +7,17 @@
 // spring, summer, autumn and winter; the whole name seeds
 // the details, so the same name always gives the same bytes.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "datatool/sourcedocument.h"
 
 namespace datatool {
+
+// Writes MEDIA/bmp/NAME.dbi and its thumbnail MEDIA/smallbmp/NAME.dbi for one
+// picture name (cp1252); `source` names the file that asked for it in errors.
+void WritePicture(const std::string& name, const std::filesystem::path& source,
+                  const std::filesystem::path& mediaFolder);
 
 // Writes MEDIA/bmp/NAME.dbi and its thumbnail MEDIA/smallbmp/NAME.dbi for
 // every document of type 2 or 6. Throws SourceError for a media name that no

@@ -18,6 +18,8 @@
 #include "datatool/markupscan.h"
 #include "datatool/picturegenerators.h"
 #include "common/sortkey.h"
+#include "datatool/pagepictures.h"
+#include "hyperpage/hyperpageclass.h"
 #include "datatool/slidescript.h"
 #include "datatool/themepictures.h"
 #include "datatool/treesource.h"
@@ -77,6 +79,33 @@ void CheckSlideShow(const SourceDocument& source, const std::set<std::int32_t>& 
 void CheckSlideShows(const std::vector<SourceDocument>& sources, const std::set<std::int32_t>& idents) {
   for (const auto& s : sources)
     if (s.document.DocType == store::kSlideShow) CheckSlideShow(s, idents);
+}
+
+// A page needs its picture, documents of the sources and sounds the build makes.
+void CheckPage(const SourceDocument& source, const std::set<std::int32_t>& idents) {
+  const auto fail = [&](const std::string& what) { throw SourceError(source.file.string() + ": " + what); };
+  const hyperpage::PageScript page = hyperpage::ReadPageScript(source.document.Body);
+  if (page.picture.empty()) fail("une page sans « bmp »");
+  const auto checkSound = [&](const std::string& name) {
+    if (!hyperpage::IsSilent(name) && std::none_of(EffectSounds().begin(), EffectSounds().end(),
+                                                   [&](const EffectSound& e) { return e.name == name; }))
+      fail("le son « " + common::Cp1252ToUtf8(name) + " » n'est pas généré");
+  };
+  const auto checkDocument = [&](std::int32_t ident) {
+    if (!idents.count(ident)) fail("le document " + std::to_string(ident) + " est absent");
+  };
+  for (const auto& name : {page.sound, page.soundOk, page.soundKo, page.soundFinished}) checkSound(name);
+  if (page.window) checkDocument(page.windowDocument);
+  for (const auto& spot : page.spots) {
+    checkSound(spot.hover);
+    checkSound(spot.click);
+    if (spot.kind == hyperpage::SpotKind::Link || spot.kind == hyperpage::SpotKind::Inline) checkDocument(spot.target);
+  }
+}
+
+void CheckPages(const std::vector<SourceDocument>& sources, const std::set<std::int32_t>& idents) {
+  for (const auto& s : sources)
+    if (s.document.DocType == store::kItinerary || s.document.DocType == store::kActivity) CheckPage(s, idents);
 }
 
 void CheckRequiredDocuments(const std::set<std::int32_t>& idents) {
@@ -161,6 +190,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const std::set<std::int32_t> idents = CheckIdents(documents);
   CheckBodies(documents, idents);
   CheckSlideShows(documents, idents);
+  CheckPages(documents, idents);
   CheckRequiredDocuments(idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
@@ -172,6 +202,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const auto media = out / "cd1" / "media";
   WriteDocumentPictures(documents, media);
   WriteSlidePictures(documents, media);
+  WritePagePictures(documents, sources, media);
   WriteEffectSounds(media / "wave");
   WriteDocumentSounds(documents, media / "wave");
   WriteDocumentVideos(documents, out / "cd2" / "media" / "avi");

@@ -166,7 +166,7 @@ TEST_F(SearchToolTest, TheTextTabSearchesListsAndMarksTheWordsInRed) {
   auto& list = Find<KeywordListBox>("Liste")->List();
   std::int32_t lascaux = -1;
   for (std::int32_t item = list.Start(); item < list.End(); ++item)
-    if (application.searchTool().ResultList[static_cast<std::size_t>(item)] == 96) lascaux = item;
+    if (application.searchTool().ResultList[static_cast<std::size_t>(item)] == 102) lascaux = item;
   ASSERT_NE(lascaux, -1);
   list.Select(lascaux);
   Key(Find("SuchMich"), Qt::Key_Return);

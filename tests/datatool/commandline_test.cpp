@@ -32,7 +32,7 @@ const std::string kData = std::string(SAMPLE_OUT) + "/data";
 TEST(DataToolShow, PrintsTheStartDocument) {
   const Result r = RunTool("show " + kData + " --ident 60019");
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(r.out.rfind("Title: Bienvenue\nIdent: 60019\nDocType: 1\n", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("Title: Bienvenue\nIdent: 60019\nDocType: 7\n", 0), 0u) << r.out;
   for (const char* field : {"\nPrevIdent: ", "\nNextIdent: ", "\nPosition: ", "\nMediaName: ", "\nSource: ", "\nBody:\n"})
     EXPECT_NE(r.out.find(field), std::string::npos) << field;
 }
@@ -80,7 +80,7 @@ TEST(DataToolSearch, AllWordsAndAnyWord) {
   const Result all = RunTool("search " + kData + " \"grotte, Lascaux\"", "2>/dev/null");
   ASSERT_EQ(all.status, 0) << all.out;
   const auto allLines = Lines(all.out);
-  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "96\tLascaux"), allLines.end()) << all.out;
+  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "102\tLascaux"), allLines.end()) << all.out;
   // The prehistory overview names the cave but has no word "grotte".
   EXPECT_EQ(all.out.find("\tPr\xc3\xa9histoire\n"), std::string::npos) << all.out;
 

@@ -220,3 +220,58 @@ TEST_F(ViewsTest, TheTextTabListsTheSearchResultsAndTheThemeTabTheKeywords) {
 
 }  // namespace
 }  // namespace views
+
+namespace views {
+namespace {
+
+store::DocumentRecord Page(std::string body) {
+  store::DocumentRecord page;
+  page.Ident = 99999;
+  page.DocType = store::kItinerary;
+  page.Title = "Essai";
+  page.Body = std::move(body);
+  return page;
+}
+
+TEST_F(ViewsTest, PageWithoutPictureIsRefused) {
+  QString text;
+  testsupport::WhenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->accept();
+  });
+  Show(Page("snd:sil:lnk:10,10,100,100,4005,sil,sil"));
+  QApplication::processEvents();
+  EXPECT_EQ(text, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM.");
+  EXPECT_FALSE(Control("HyperOut")->isVisible());
+}
+
+TEST_F(ViewsTest, PageWithMissingPictureKeepsItsSpots) {
+  Show(Page("bmp:absente:lnk:10,10,100,100,4005,sil,sil"));
+  QWidget* page = Control("HyperOut");
+  ASSERT_TRUE(page->isVisible());
+  EXPECT_FALSE(Control("Container")->isVisible());
+  Mouse(page, QEvent::MouseMove, QPoint(50, 50));
+  Mouse(page, QEvent::MouseButtonPress, QPoint(50, 50));
+  Mouse(page, QEvent::MouseButtonRelease, QPoint(50, 50));
+  QApplication::processEvents();
+  EXPECT_EQ(application.dispatcher().CurrentDocument.Ident, 4005);
+  EXPECT_FALSE(page->isVisible()) << "an article took the page's place";
+}
+
+TEST_F(ViewsTest, PageCentresLeftOfTheSidebarOrInTheWholeWidth) {
+  Show(60019);
+  QWidget* page = Control("HyperOut");
+  ASSERT_TRUE(page->isVisible());
+  EXPECT_EQ(page->size(), QSize(611, 386));
+  EXPECT_LE(page->geometry().right(), Control("Sidebar")->x());
+  EXPECT_TRUE(Control("Sidebar")->isVisible());
+  application.MainWindow()->resize(640, 480);
+  QApplication::processEvents();
+  EXPECT_FALSE(Control("Sidebar")->isVisible()) << "too narrow for the page beside the sidebar";
+  EXPECT_EQ(page->x(), (application.MainWindow()->Surface()->width() - 611) / 2);
+}
+
+}  // namespace
+}  // namespace views
