@@ -12,6 +12,7 @@
 #include "views/mediatextview.h"
 #include "views/slideshowview.h"
 #include "views/stopmedia.h"
+#include "views/timelineview.h"
 
 namespace app {
 
@@ -32,10 +33,12 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   auto sound = std::make_unique<views::SoundTextView>(context_, *articleArea_, *player_);
   auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_, *player_);
   auto slideShow = std::make_unique<views::SlideShowView>(context_);
+  auto timeline = std::make_unique<views::TimelineView>(context_);
   slideShow_ = slideShow.get();
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
   dispatcher_.Register(store::kSlideShow, *slideShow);
+  dispatcher_.Register(store::kTimeline, *timeline);
   for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
   for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
   dispatcher_.Register(store::kContainer, *container);
@@ -45,6 +48,7 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(sound));
   views_.push_back(std::move(video));
   views_.push_back(std::move(slideShow));
+  views_.push_back(std::move(timeline));
   // The command lines that the views add to the sidebar.
   QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
     if (action == kSidebarNextSlide) slideShow_->NextSlide();

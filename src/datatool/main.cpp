@@ -145,9 +145,10 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // Printing measures text with the system's fonts, which need a GUI
-  // application; it never shows a window.
-  const bool fonts = !args.empty() && args[0] == "print";
+  // Printing measures text with the system's fonts, and the build writes text
+  // into the timeline's pages: both need a GUI application, which never shows
+  // a window.
+  const bool fonts = !args.empty() && (args[0] == "print" || args[0] == "build");
   if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QCoreApplication> app =
       fonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);

@@ -18,6 +18,8 @@
 #include "common/sortkey.h"
 #include "datatool/slidescript.h"
 #include "datatool/themepictures.h"
+#include "datatool/timelinepictures.h"
+#include "datatool/timelinesource.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
 #include "store/documentrecord.h"
@@ -120,7 +122,8 @@ void WriteDiscImages(const std::filesystem::path& out) {
 }
 
 void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store::TreeRecord> themes,
-                       const std::vector<store::TreeRecord>& media, const std::filesystem::path& out) {
+                       const std::vector<store::TreeRecord>& media,
+                       const std::vector<store::TimelineEvent>& timeline, const std::filesystem::path& out) {
   std::vector<store::StoredDocument*> order;
   for (auto& s : documents) order.push_back(&s.document);
   LinkAlphabeticalChain(order);
@@ -150,6 +153,7 @@ void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store
   store::WriteFullTextFile(data.string() + "/", fullText.Bytes);
   store::WriteKeywordFiles(data.string() + "/", index.keywords, index.buckets);
   WriteTreeFiles(data, themes, media);
+  store::WriteTimelineFile(data.string() + "/", timeline);
   WriteDiscImages(out);
 }
 
@@ -162,8 +166,13 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
-  WriteEncyclopedia(documents, themes, mediaTree, out);
+  const auto timeline = ReadTimelineSource(sources / "tables" / "timeline.txt");
+  const auto timelineRecords = TimelineRecords(timeline);
+  CheckTimelineRecords(timelineRecords, idents);
+
+  WriteEncyclopedia(documents, themes, mediaTree, timelineRecords, out);
   const auto media = out / "cd1" / "media";
+  WriteTimelinePictures(timeline, media / "bmp");
   WriteDocumentPictures(documents, media);
   WriteSlidePictures(documents, media);
   WriteEffectSounds(media / "wave");
