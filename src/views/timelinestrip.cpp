@@ -17,7 +17,8 @@ int TimelineStartPos(std::string_view body) {
 TimelinePoint TimelinePointAt(int pos, int x, int y) {
   const int off = pos % kTimelinePageWidth;
   const int shown = kTimelinePageWidth - off;
-  return x > shown ? TimelinePoint{1, x - shown, y} : TimelinePoint{0, x + off, y};
+  // Column `shown` is the next page's first column, as the window draws it.
+  return x >= shown ? TimelinePoint{1, x - shown, y} : TimelinePoint{0, x + off, y};
 }
 
 int TimelineEventAt(const store::TimelinePageEvents& events, int x, int y) {
