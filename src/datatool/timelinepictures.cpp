@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "common/cp1252.h"
@@ -49,8 +50,12 @@ void DrawCard(QPainter& p, const TimelineCard& card) {
   p.setBrush(QColor(255, 252, 240));
   p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 6, 6);
   p.setPen(QColor(130, 30, 20));
-  p.setFont(QFont("DejaVu Sans", 8, QFont::Bold));
-  p.drawText(box.adjusted(5, 4, -5, 0), Qt::AlignHCenter | Qt::AlignTop, Text(card.date));
+  // Long dates ("vers 15 000 av. J.-C.") get a narrower face rather than spill.
+  const QString date = Text(card.date);
+  QFont font("DejaVu Sans", 8, QFont::Bold);
+  if (QFontMetrics(font).horizontalAdvance(date) > box.width() - 8) font.setFamily("DejaVu Sans Condensed");
+  p.setFont(font);
+  p.drawText(box.adjusted(4, 4, -4, 0), Qt::AlignHCenter | Qt::AlignTop, date);
   p.setPen(Qt::black);
   p.setFont(QFont("DejaVu Sans", 8));
   p.drawText(box.adjusted(5, 20, -5, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
