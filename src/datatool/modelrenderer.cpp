@@ -120,17 +120,18 @@ Scene WindTurbine() {
   for (int k = 0; k < kSides; ++k) {                               // a tapering mast
     const double a0 = 2 * std::numbers::pi * k / kSides, a1 = 2 * std::numbers::pi * (k + 1) / kSides;
     const auto ring = [](double a, double r, double y) { return Vec{r * std::cos(a), y, r * std::sin(a)}; };
-    s.faces.push_back({{ring(a0, 0.22, -0.9), ring(a0, 0.1, 1.9), ring(a1, 0.1, 1.9), ring(a1, 0.22, -0.9)}, mast});
+    s.faces.push_back({{ring(a0, 0.2, -0.9), ring(a0, 0.09, 1.45), ring(a1, 0.09, 1.45), ring(a1, 0.2, -0.9)}, mast});
   }
-  s.Box({-0.5, 1.85, -0.2}, {0.35, 2.25, 0.2}, nacelle);
-  s.spheres.push_back({{0.45, 2.05, 0}, 0.14, nacelle});
+  const Vec hub{0.45, 1.6, 0};
+  s.Box({-0.5, 1.42, -0.18}, {0.35, 1.78, 0.18}, nacelle);
+  s.spheres.push_back({hub, 0.13, nacelle});
   for (int k = 0; k < 3; ++k) {
     const double a = 2 * std::numbers::pi * k / 3 + 0.3;
-    const Vec tip{0.47, 2.05 + 1.5 * std::cos(a), 1.5 * std::sin(a)};
-    const Vec side{0, -0.12 * std::sin(a), 0.12 * std::cos(a)};
-    s.faces.push_back({{Vec{0.47, 2.05, 0} + side, tip, Vec{0.47, 2.05, 0} - side}, blade});
+    const Vec tip = hub + Vec{0.02, 1.15 * std::cos(a), 1.15 * std::sin(a)};
+    const Vec side{0, -0.1 * std::sin(a), 0.1 * std::cos(a)};
+    s.faces.push_back({{hub + side, tip, hub - side}, blade});
   }
-  s.parts = {{"nacelle", {-0.1, 2.05, 0}, {}}, {"rotor", {0.45, 2.05, 0}, {1, 0, 0}}, {"mat", {0, 0.4, 0}, {}}};
+  s.parts = {{"nacelle", {-0.1, 1.6, 0}, {}}, {"rotor", hub, {1, 0, 0}}, {"mat", {0, 0.3, 0}, {}}};
   return s;
 }
 

@@ -140,7 +140,8 @@ void ModelView::OpenMenu(QPoint at) {
   moreInfo_->setVisible(info);
   menu_->actions().at(1)->setVisible(info);
   menu_->setDefaultAction(info ? moreInfo_ : nullptr);
-  menu_->popup(context_.Control("AviContainer").mapToGlobal(at));
+  const QWidget& window = context_.Control("AviContainer");
+  menu_->popup(window.mapToGlobal(at + window.contentsRect().topLeft()));
 }
 
 // The frame is drawn again once when another window comes to the front, and
@@ -153,14 +154,18 @@ void ModelView::TriTimer() {
   }
 }
 
-bool ModelView::eventFilter(QObject*, QEvent* event) {
+// Spots are measured inside the window's border, as the frames are drawn.
+bool ModelView::eventFilter(QObject* watched, QEvent* event) {
   if (!shown_) return false;
+  const auto inside = [watched](const QMouseEvent* mouse) {
+    return mouse->position().toPoint() - static_cast<QWidget*>(watched)->contentsRect().topLeft();
+  };
   if (event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QPoint at = inside(static_cast<QMouseEvent*>(event));
     model_.MouseMove(at.x(), at.y());
   } else if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->position().toPoint();
+    const QPoint at = inside(mouse);
     if (mouse->button() == Qt::LeftButton)
       model_.GetLink(at.x(), at.y(), true);
     else
