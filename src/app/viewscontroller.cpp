@@ -9,6 +9,7 @@
 #include "views/containerview.h"
 #include "views/imageview.h"
 #include "views/mediaplayer.h"
+#include "views/mapview.h"
 #include "views/mediatextview.h"
 #include "views/modelview.h"
 #include "views/slideshowview.h"
@@ -36,12 +37,14 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   auto slideShow = std::make_unique<views::SlideShowView>(context_);
   auto timeline = std::make_unique<views::TimelineView>(context_);
   auto model = std::make_unique<views::ModelView>(context_);
+  auto map = std::make_unique<views::MapView>(context_);
   slideShow_ = slideShow.get();
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
   dispatcher_.Register(store::kSlideShow, *slideShow);
   dispatcher_.Register(store::kTimeline, *timeline);
   dispatcher_.Register(store::kModel3d, *model);
+  dispatcher_.Register(store::kMap, *map);
   for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
   for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
   dispatcher_.Register(store::kContainer, *container);
@@ -53,6 +56,7 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(slideShow));
   views_.push_back(std::move(timeline));
   views_.push_back(std::move(model));
+  views_.push_back(std::move(map));
   // The command lines that the views add to the sidebar.
   QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
     if (action == kSidebarNextSlide) slideShow_->NextSlide();

@@ -8,8 +8,9 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 44> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 45> kTexts = {{
     {200, "Savoria 1999"},
+    {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
     {204, "Vous avez atteint le dernier article."},
     {205, "L'objet de la recherche n'a pu être trouvé. Voulez-vous lancer une recherche en texte intégral ?"},

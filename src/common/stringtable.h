@@ -6,6 +6,7 @@
 namespace common {
 
 inline constexpr int kStrTitle = 200;
+inline constexpr int kStrDataAccess = 202;
 inline constexpr int kStrFirstArticle = 203;
 inline constexpr int kStrLastArticle = 204;
 inline constexpr int kStrAskFullText = 205;

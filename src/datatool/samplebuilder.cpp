@@ -14,6 +14,7 @@
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
+#include "datatool/mapbuilder.h"
 #include "datatool/modelbuilder.h"
 #include "datatool/picturegenerators.h"
 #include "common/sortkey.h"
@@ -165,6 +166,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   CheckSlideShows(documents, idents);
   CheckRequiredDocuments(idents);
   CompileModels(documents, idents, out / "cd1" / "media" / "3dm");
+  CompileMaps(documents, idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
