@@ -74,8 +74,9 @@ int MapSpotAt(const std::vector<MapSpot>& spots, const std::array<bool, kMapText
               int x, int y) {
   for (int i = static_cast<int>(spots.size()) - 1; i >= 0; --i) {
     const MapSpot& s = spots[static_cast<std::size_t>(i)];
-    if (s.link == 0 || s.style == 0 || !(MapSpotDrawn(s, layers) || i == shown)) continue;
-    if (s.x < x && x < s.right && s.y < y && y < s.bottom) return i;
+    // The box first: most labels are far from the pointer.
+    if (!(s.x < x && x < s.right && s.y < y && y < s.bottom)) continue;
+    if (s.link != 0 && s.style != 0 && (MapSpotDrawn(s, layers) || i == shown)) return i;
   }
   return -1;
 }
