@@ -139,7 +139,8 @@ views::ViewContext Application::MakeViewContext() {
       [this] { sidebar_->Build(); },
       [this] { dispatcher_.CurrentDocument.DocType = 0; },
       media_->Control(),
-      media_->Sounds()};
+      media_->Sounds(),
+      state_.files.timeline};
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "store/documentstore.h"
 #include "store/fulltextfile.h"
 #include "store/keywordfiles.h"
+#include "store/timelinefile.h"
 #include "views/mediafolders.h"
 
 namespace app {
@@ -24,6 +25,7 @@ struct DataFiles {
   store::DocumentStore documents;
   store::KeywordFiles keywords;
   store::FullTextFile fullText;
+  store::TimelineFile timeline;
 };
 
 struct RunState {

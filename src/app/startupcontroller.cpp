@@ -97,7 +97,8 @@ bool StartupController::Main(const QStringList& arguments) {
 bool StartupController::OpenDataFiles() {
   try {
     const std::string& folder = state_.folders.DataFolder;
-    state_.files = {store::DocumentStore(folder), store::KeywordFiles(folder), store::FullTextFile(folder)};
+    state_.files = {store::DocumentStore(folder), store::KeywordFiles(folder), store::FullTextFile(folder),
+                    store::TimelineFile(folder)};
     splash_->SetProgress(2);
     FillTrees();
     return true;

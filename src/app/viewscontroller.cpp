@@ -11,9 +11,12 @@
 #include "views/hyperpageview.h"
 #include "views/imageview.h"
 #include "views/mediaplayer.h"
+#include "views/mapview.h"
 #include "views/mediatextview.h"
+#include "views/modelview.h"
 #include "views/slideshowview.h"
 #include "views/stopmedia.h"
+#include "views/timelineview.h"
 
 namespace app {
 
@@ -34,6 +37,9 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   auto sound = std::make_unique<views::SoundTextView>(context_, *articleArea_, *player_);
   auto video = std::make_unique<views::VideoTextView>(context_, *articleArea_, *player_);
   auto slideShow = std::make_unique<views::SlideShowView>(context_);
+  auto timeline = std::make_unique<views::TimelineView>(context_);
+  auto model = std::make_unique<views::ModelView>(context_);
+  auto map = std::make_unique<views::MapView>(context_);
   slideShow_ = slideShow.get();
   auto hyperPage = std::make_unique<views::HyperPageView>(context_, *articleArea_);
   hyperPage_ = hyperPage.get();
@@ -41,6 +47,9 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
   dispatcher_.Register(store::kSlideShow, *slideShow);
+  dispatcher_.Register(store::kTimeline, *timeline);
+  dispatcher_.Register(store::kModel3d, *model);
+  dispatcher_.Register(store::kMap, *map);
   for (int type : {store::kArticle, store::kBackgroundArticle}) dispatcher_.Register(type, *article);
   for (int type : {store::kImage, store::kDiagram}) dispatcher_.Register(type, *image);
   dispatcher_.Register(store::kContainer, *container);
@@ -51,6 +60,9 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(video));
   views_.push_back(std::move(slideShow));
   views_.push_back(std::move(hyperPage));
+  views_.push_back(std::move(timeline));
+  views_.push_back(std::move(model));
+  views_.push_back(std::move(map));
   // The command lines that the views add to the sidebar.
   QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
     if (action == kSidebarNextSlide) slideShow_->NextSlide();

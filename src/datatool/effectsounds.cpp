@@ -92,6 +92,10 @@ std::vector<Recipe> Recipes() {
       {{"mer", 20}, Whole(AddSea)},
       {{"foret", 20}, Forest},
       {{"pluie", 12}, Whole(AddRain)},
+      // The sounds the 3D models play when they open.
+      {{"molecule", 1.7}, Chimes},
+      {{"cathedra", 2.5}, Gong},
+      {{"eolienne", 8}, Whole(AddWind)},
   };
   // One page sound for each of the fifteen timeline pages.
   for (int page = 0; page < 15; ++page)

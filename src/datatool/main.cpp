@@ -148,9 +148,9 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // Printing measures text with the system's fonts, and the sample's pages and
-  // the about box's credits are drawn with words: they need a GUI application;
-  // it never shows a window.
+  // Printing measures text with the system's fonts, and the sample's pages,
+  // the timeline's pages and the about box's credits are drawn with words: they
+  // need a GUI application; it never shows a window.
   const bool fonts = !args.empty() && (args[0] == "print" || args[0] == "build" || args[0] == "synth");
   if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QCoreApplication> app =

@@ -16,12 +16,16 @@
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
+#include "datatool/mapbuilder.h"
+#include "datatool/modelbuilder.h"
 #include "datatool/picturegenerators.h"
 #include "common/sortkey.h"
 #include "datatool/pagepictures.h"
 #include "hyperpage/hyperpageclass.h"
 #include "datatool/slidescript.h"
 #include "datatool/themepictures.h"
+#include "datatool/timelinepictures.h"
+#include "datatool/timelinesource.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
 #include "store/documentrecord.h"
@@ -152,7 +156,8 @@ void WriteDiscImages(const std::filesystem::path& out) {
 }
 
 void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store::TreeRecord> themes,
-                       const std::vector<store::TreeRecord>& media, const std::filesystem::path& out) {
+                       const std::vector<store::TreeRecord>& media,
+                       const std::vector<store::TimelineEvent>& timeline, const std::filesystem::path& out) {
   std::vector<store::StoredDocument*> order;
   for (auto& s : documents) order.push_back(&s.document);
   LinkAlphabeticalChain(order);
@@ -182,6 +187,7 @@ void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store
   store::WriteFullTextFile(data.string() + "/", fullText.Bytes);
   store::WriteKeywordFiles(data.string() + "/", index.keywords, index.buckets);
   WriteTreeFiles(data, themes, media);
+  store::WriteTimelineFile(data.string() + "/", timeline);
   WriteDiscImages(out);
 }
 
@@ -192,14 +198,21 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   CheckSlideShows(documents, idents);
   CheckPages(documents, idents);
   CheckRequiredDocuments(idents);
+  CompileModels(documents, idents, out / "cd1" / "media" / "3dm");
+  CompileMaps(documents, idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
-  WriteEncyclopedia(documents, themes, mediaTree, out);
+  const auto timeline = ReadTimelineSource(sources / "tables" / "timeline.txt");
+  const auto timelineRecords = TimelineRecords(timeline);
+  CheckTimelineRecords(timelineRecords, idents);
+
+  WriteEncyclopedia(documents, themes, mediaTree, timelineRecords, out);
   // Sources without poems leave the viewer without a poem file, which it takes as empty.
   if (std::filesystem::is_directory(sources / "poems"))
     WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");
   const auto media = out / "cd1" / "media";
+  WriteTimelinePictures(timeline, media / "bmp");
   WriteDocumentPictures(documents, media);
   WriteSlidePictures(documents, media);
   WritePagePictures(documents, sources, media);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datatool/sourcedocument.h"
+#include "store/timelinefile.h"
 #include "store/treefile.h"
 
 namespace datatool {
@@ -17,9 +18,11 @@ const std::vector<std::int32_t>& FixedIdents();
 void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesystem::path& out);
 
 // Writes OUT/data (documents in ident order, keyword index, trees with their
-// keyword runs) and the discs. `documents` is sorted by ident on the way.
+// keyword runs, the timeline's records) and the discs. `documents` is sorted
+// by ident on the way.
 void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store::TreeRecord> themes,
-                       const std::vector<store::TreeRecord>& media, const std::filesystem::path& out);
+                       const std::vector<store::TreeRecord>& media,
+                       const std::vector<store::TimelineEvent>& timeline, const std::filesystem::path& out);
 
 // Sets PrevIdent/NextIdent of every document by title order (ties by ident).
 void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents);

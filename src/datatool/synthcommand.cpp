@@ -71,7 +71,7 @@ void BuildSyntheticEncyclopedia(std::int32_t count, const std::filesystem::path&
   std::vector<SourceDocument> documents(static_cast<std::size_t>(count));
   for (std::int32_t ident = 1; ident <= count; ++ident)
     documents[static_cast<std::size_t>(ident - 1)].document = SynthDocument(ident, count);
-  WriteEncyclopedia(documents, DefaultThemeTree(), DefaultMediaTree(), out);
+  WriteEncyclopedia(documents, DefaultThemeTree(), DefaultMediaTree(), {}, out);
 }
 
 }  // namespace datatool

@@ -8,6 +8,7 @@
 #include "media/effectsounds.h"
 #include "platform/mediacontrol.h"
 #include "store/documentstore.h"
+#include "store/timelinefile.h"
 #include "views/mediafolders.h"
 
 namespace views {
@@ -31,6 +32,7 @@ struct ViewContext {
   // The media devices and the effect sounds, for the whole run.
   platform::MediaControl& mci;
   media::EffectSounds& sounds;
+  const store::TimelineFile& timeline;
 
   template <typename W = QWidget>
   W& Control(const char* name) const {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "store/keywordfiles.h"
 #include "app/forms/formmain.h"
 #include "app/forms/keywordlistbox.h"
 #include "app/forms/toolkitpanel.h"
@@ -165,8 +166,11 @@ TEST_F(SearchToolTest, TheTextTabSearchesListsAndMarksTheWordsInRed) {
   // Open "Lascaux" from the list: its search words stand out in red.
   auto& list = Find<KeywordListBox>("Liste")->List();
   std::int32_t lascaux = -1;
-  for (std::int32_t item = list.Start(); item < list.End(); ++item)
-    if (application.searchTool().ResultList[static_cast<std::size_t>(item)] == 102) lascaux = item;
+  const store::KeywordFiles keywords(std::string(SAMPLE_OUT) + "/data/");
+  for (std::int32_t item = list.Start(); item < list.End(); ++item) {
+    const std::int32_t record = application.searchTool().ResultList[static_cast<std::size_t>(item)];
+    if (keywords.ReadKeyword(record).Keyword.starts_with("Lascaux ")) lascaux = item;
+  }
   ASSERT_NE(lascaux, -1);
   list.Select(lascaux);
   Key(Find("SuchMich"), Qt::Key_Return);

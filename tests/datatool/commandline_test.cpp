@@ -80,7 +80,10 @@ TEST(DataToolSearch, AllWordsAndAnyWord) {
   const Result all = RunTool("search " + kData + " \"grotte, Lascaux\"", "2>/dev/null");
   ASSERT_EQ(all.status, 0) << all.out;
   const auto allLines = Lines(all.out);
-  EXPECT_NE(std::find(allLines.begin(), allLines.end(), "102\tLascaux"), allLines.end()) << all.out;
+  // The keyword's record, wherever the sample's other titles put it.
+  const Result lookup = RunTool("keyword " + kData + " Lascaux", "2>/dev/null");
+  const std::string record = lookup.out.substr(0, lookup.out.find('\t'));
+  EXPECT_NE(std::find(allLines.begin(), allLines.end(), record + "\tLascaux"), allLines.end()) << all.out;
   // The prehistory overview names the cave but has no word "grotte".
   EXPECT_EQ(all.out.find("\tPr\xc3\xa9histoire\n"), std::string::npos) << all.out;
 

@@ -68,6 +68,7 @@ class MediaViewsTest : public ::testing::Test {
   app::FormMain window;
   MediaFolders folders{"/cd1/media/bmp/", "/cd1/media/wave/", "/cd2/media/avi/", "/cd1/media/3dm/", "", ""};
   store::DocumentStore documents;
+  store::TimelineFile timeline;
   testsupport::FakeMediaControl mci;
   testsupport::FakeEffectSounds sounds;
   std::vector<std::int32_t> shown;
@@ -85,7 +86,8 @@ class MediaViewsTest : public ::testing::Test {
                       [this] { ++sidebarBuilds; },
                       [this] { ++forgotten; },
                       mci,
-                      sounds};
+                      sounds,
+                      timeline};
   hypertext::ModuleState module;
   ArticleArea area{context, module};
   SlideShowView slides{context};

@@ -78,8 +78,8 @@ void CreateMediaControls(QWidget& s) {
   for (const char* name : {"Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
   Hidden<QLabel>(&s, "Timelineout");
   Hidden<QSlider>(&s, "TimeSlide")->setOrientation(Qt::Horizontal);
-  Hidden<QLabel>(&s, "TimeLeft");
-  Hidden<QLabel>(&s, "TimeRight");
+  Hidden<QToolButton>(&s, "TimeLeft")->setArrowType(Qt::LeftArrow);
+  Hidden<QToolButton>(&s, "TimeRight")->setArrowType(Qt::RightArrow);
   Hidden<QLabel>(&s, "SlidePic");
   Hidden<QLabel>(&s, "SlideCap");
 }
