@@ -16,6 +16,7 @@
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
 #include "app/viewscontroller.h"
+#include "views/hyperpageview.h"
 
 namespace app {
 
