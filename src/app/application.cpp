@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStatusBar>
 
+#include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
@@ -55,6 +56,9 @@ FormMain& Application::LoadMainWindow() {
   menus_ = std::make_unique<MenuCommands>(main, state_.settings, dispatcher_, opener_, startup_, *help_,
                                           state_.files.documents, state_.media);
   views_ = std::make_unique<ViewsController>(main, MakeViewContext(), dispatcher_, visited_);
+  favourites_ = std::make_unique<FavouritesController>(main, state_, dispatcher_, opener_);
+  QObject::connect(sidebar_.get(), &SidebarController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteForCurrent);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

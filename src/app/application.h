@@ -21,6 +21,7 @@ struct ViewContext;
 
 namespace app {
 
+class FavouritesController;
 class FormHelp;
 class FormMain;
 class HistoryController;
@@ -72,6 +73,7 @@ class Application {
   std::unique_ptr<SidebarController> sidebar_;
   std::unique_ptr<MenuCommands> menus_;
   std::unique_ptr<ViewsController> views_;
+  std::unique_ptr<FavouritesController> favourites_;
 };
 
 }  // namespace app

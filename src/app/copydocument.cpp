@@ -7,21 +7,13 @@
 #include <QMimeData>
 
 #include "app/forms/formmain.h"
+#include "app/forms/markupmessageboxes.h"
 #include "app/resstring.h"
 #include "common/cp1252.h"
 #include "hypertext/plaintext.h"
 
 namespace app {
 namespace {
-
-// Markup faults are reported as the layout reports them.
-struct MessageBoxes : hypertext::MessageSink {
-  explicit MessageBoxes(QWidget& window) : parent(window) {}
-  void ShowError(const std::string& text) override {
-    QMessageBox::critical(&parent, ResString(common::kStrTitle), QString::fromStdString(common::Cp1252ToUtf8(text)));
-  }
-  QWidget& parent;
-};
 
 // A word processor keeps the title as a heading and the paragraphs.
 QString AsHtml(const QString& text) {
@@ -34,7 +26,7 @@ QString AsHtml(const QString& text) {
 void CopyArticle(FormMain& window, const store::DocumentRecord& document) {
   window.ShowStatus(ResString(common::kStrCopying));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  MessageBoxes messages(window);
+  MarkupMessageBoxes messages(window);
   const QString text = QString::fromStdString(common::Cp1252ToUtf8(
       hypertext::WithLineFeeds(hypertext::ArticleCopyText(store::TrimmedTitle(document), document.Body, messages))));
   auto* data = new QMimeData;

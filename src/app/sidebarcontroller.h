@@ -26,6 +26,10 @@ class SidebarController : public QObject {
   // A click on command line `action` (SidebarAction).
   void Action(int action);
 
+ signals:
+  // Command line 8, "Nouveau favori".
+  void NewFavouriteRequested();
+
  private:
   FormMain& window_;
   const RunState& state_;
