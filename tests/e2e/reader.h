@@ -24,9 +24,12 @@ class Reader {
   Reader();
   // False when the program did not come up.
   bool Start(QSize window);
+  // The shell's Favorites folder the program will find at start-up.
+  void SetFavorites(const std::string& shellFolder);
 
   app::FormMain& Window() const;
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
+  store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 
   // What the article pane shows, without its frame and scroll bar.
   PanePicture Pane() const;
