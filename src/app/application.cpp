@@ -1,12 +1,15 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 
 #include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
+#include "app/resstring.h"
 #include "app/menucommands.h"
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
@@ -19,9 +22,25 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
     : media_(MediaServices::Create(state_.media)),
       dispatcher_(Hooks()),
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
-      startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()) {}
+      startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()),
+      pending_([this] { return startup_.StartingUp() || !favourites_; },
+               [this](const QString& path) { favourites_->OpenFavouriteFile(path); }) {}
 
 Application::~Application() = default;
+
+bool Application::Execute(const HandOverMessage& message) {
+  const QString command = QString::fromStdString(message.command);
+  if (message.topic == kSystemTopic) {
+    pending_.LinkExecute(command);
+    return true;
+  }
+  if (message.topic != kFormMainTopic || !formMain_) return false;
+  // Shown after the reply, so that the sender is not kept waiting on the box.
+  QTimer::singleShot(0, formMain_.get(), [this, command] {
+    QMessageBox::information(formMain_.get(), ResString(common::kStrTitle), command);
+  });
+  return true;
+}
 
 DispatchHooks Application::Hooks() {
   DispatchHooks hooks;
