@@ -28,6 +28,7 @@ class Reader {
   void SetFavorites(const std::string& shellFolder);
 
   app::FormMain& Window() const;
+  app::Application& App() { return application_; }
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
   store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 
