@@ -78,6 +78,10 @@ FormMain& Application::LoadMainWindow() {
   favourites_ = std::make_unique<FavouritesController>(main, state_, dispatcher_, opener_);
   QObject::connect(sidebar_.get(), &SidebarController::NewFavouriteRequested, favourites_.get(),
                    &FavouritesController::NewFavouriteForCurrent);
+  QObject::connect(searchToolController_.get(), &SearchToolController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteFor);
+  QObject::connect(history_.get(), &HistoryController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteFor);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

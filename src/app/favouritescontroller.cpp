@@ -132,8 +132,7 @@ void FavouritesController::OpenFavouriteFile(const QString& path) {
   dispatcher_.ShowDocument();
 }
 
-void FavouritesController::NewFavouriteForCurrent() {
-  const store::DocumentRecord& current = dispatcher_.CurrentDocument;
+void FavouritesController::NewFavouriteFor(const store::DocumentRecord& current) {
   if (current.DocType >= kFirstBuiltType)
     return Inform(common::kStrFavNoQuiz);
   if (current.Ident == -1)

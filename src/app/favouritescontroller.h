@@ -31,8 +31,9 @@ class FavouritesController : public QObject {
   void ShowPanel();
   // Opens "Nouveau favori" for a document; the name is proposed trimmed.
   void ProposeFavourite(std::int32_t ident, std::uint8_t docType, const QString& name);
-  // Every "new favourite" command: the document shown, if it can be one.
-  void NewFavouriteForCurrent();
+  // Every "new favourite" command: the document, if it can be one.
+  void NewFavouriteFor(const store::DocumentRecord& document);
+  void NewFavouriteForCurrent() { NewFavouriteFor(dispatcher_.CurrentDocument); }
   // Shows the document of a favourite file; anything else is ignored.
   void OpenFavouriteFile(const QString& path);
 

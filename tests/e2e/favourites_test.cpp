@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,6 +134,43 @@ TEST_F(FavouritesTest, AFavouriteMadeFromAnArticleOpensItAgain) {
   DoubleClick("Paris");
   EXPECT_EQ(reader.CurrentIdent(), kParis);
   EXPECT_FALSE(reader.Window().IsSearchToolOpen());
+}
+
+TEST_F(FavouritesTest, AnEntryOfTheHistoryBecomesAFavouriteWithTheTextShown) {
+  reader.OpenByTypeAhead("histoire de france");
+  ASSERT_EQ(reader.CurrentIdent(), kLong);
+  reader.OpenByTypeAhead("paris");
+  ASSERT_EQ(reader.CurrentIdent(), kParis);
+  reader.Window().OpenSearchTool();
+  QMetaObject::invokeMethod(reader.Window().findChild<QObject*>("TabPanel"), "TabClicked", Q_ARG(int, 3));
+  Settle();
+  auto& history = *reader.Window().findChild<QTreeWidget*>("HistList");
+  const auto found = history.findItems("Histoire", Qt::MatchStartsWith);
+  ASSERT_FALSE(found.isEmpty());
+  history.setCurrentItem(found.front());
+  QString proposed;
+  testsupport::WhenModalOpens([&](QWidget* dialog) {
+    proposed = dialog->findChild<QLineEdit*>("favFilename")->text();
+    dialog->findChild<QPushButton*>("GetArtikel")->click();
+    dialog->findChild<QPushButton*>("favOK")->click();
+  });
+  testsupport::WhenPopupOpens([](QMenu* menu) {
+    for (QAction* action : menu->actions())
+      if (action->text() == "&Nouveau favori") menu->setActiveAction(action);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  const QPoint at = history.visualItemRect(found.front()).center();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), history.viewport()->mapToGlobal(QPointF(at)),
+                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(history.viewport(), &release);
+  const fs::path file = Root() / (proposed.toStdString() + ".dbl");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !proposed.isEmpty() && fs::exists(file); }, kWaitMs)) << proposed.toStdString();
+  EXPECT_TRUE(proposed.startsWith("Histoire"));
+  const common::FavouriteRecord saved = common::ReadFavouriteFile(file);
+  EXPECT_EQ(saved.Ident, kLong);
+  EXPECT_NE(saved.Notes.find("Loire"), std::string::npos) << "the notes are the text of the article shown";
+  EXPECT_EQ(reader.CurrentIdent(), kParis);
 }
 
 TEST_F(FavouritesTest, FoldersComeFirstAndAreEnteredAndLeft) {
