@@ -4,13 +4,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 
+#include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/forminfo.h"
 #include "app/forms/formmain.h"
 #include "app/historycontroller.h"
 #include "app/internetupdate.h"
+#include "app/resstring.h"
 #include "app/menucommands.h"
 #include "app/nexttip.h"
 #include "app/searchtoolcontroller.h"
@@ -26,9 +30,25 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
       media_(MediaServices::Create(state_.media)),
       dispatcher_(Hooks()),
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
-      startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()) {}
+      startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()),
+      pending_([this] { return startup_.StartingUp() || !favourites_; },
+               [this](const QString& path) { favourites_->OpenFavouriteFile(path); }) {}
 
 Application::~Application() = default;
+
+bool Application::Execute(const HandOverMessage& message) {
+  const QString command = QString::fromStdString(message.command);
+  if (message.topic == kSystemTopic) {
+    pending_.LinkExecute(command);
+    return true;
+  }
+  if (message.topic != kFormMainTopic || !formMain_) return false;
+  // Shown after the reply, so that the sender is not kept waiting on the box.
+  QTimer::singleShot(0, formMain_.get(), [this, command] {
+    QMessageBox::information(formMain_.get(), ResString(common::kStrTitle), command);
+  });
+  return true;
+}
 
 DispatchHooks Application::Hooks() {
   DispatchHooks hooks;
@@ -79,6 +99,13 @@ FormMain& Application::LoadMainWindow() {
     views_->StopMedia();
     FormInfo(&main, media_->Control(), state_.media).exec();
   });
+  favourites_ = std::make_unique<FavouritesController>(main, state_, dispatcher_, opener_);
+  QObject::connect(sidebar_.get(), &SidebarController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteForCurrent);
+  QObject::connect(searchToolController_.get(), &SearchToolController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteFor);
+  QObject::connect(history_.get(), &HistoryController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::NewFavouriteFor);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

@@ -7,7 +7,9 @@
 #include "activities/activitydispatcher.h"
 #include "app/dispatcher.h"
 #include "app/documentopener.h"
+#include "app/handovermessage.h"
 #include "app/mediaservices.h"
+#include "app/pendingcommand.h"
 #include "app/runstate.h"
 #include "app/startupcontroller.h"
 #include "platform/cddrives.h"
@@ -22,6 +24,7 @@ struct ViewContext;
 
 namespace app {
 
+class FavouritesController;
 class FormHelp;
 class FormMain;
 class HistoryController;
@@ -47,6 +50,11 @@ class Application {
   const store::CategoryTables& categories() const { return state_.categories; }
   const store::DocumentStore& documents() const { return state_.files.documents; }
   bool StartingUp() const { return startup_.StartingUp(); }
+  // A message another program handed over: a favourite file for "SYSTEM",
+  // whose document is shown once start-up is over; text only shown for
+  // "FormMain". False for any other topic.
+  bool Execute(const HandOverMessage& message);
+  const PendingCommand& pending() const { return pending_; }
   const search::SearchToolState& searchTool() const { return searchTool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
   MediaServices& media() { return *media_; }
@@ -72,6 +80,7 @@ class Application {
   Dispatcher dispatcher_;
   DocumentOpener opener_;
   StartupController startup_;
+  PendingCommand pending_;
   std::unique_ptr<FormMain> formMain_;
   FormHelp* help_ = nullptr;  // owned by the main window
   std::unique_ptr<HistoryController> history_;
@@ -81,6 +90,7 @@ class Application {
   std::unique_ptr<InternetUpdate> internet_;
   std::unique_ptr<ViewsController> views_;
   std::unique_ptr<activities::ActivityDispatcher> activities_;
+  std::unique_ptr<FavouritesController> favourites_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "app/forms/formmain.h"
+#include "app/forms/markupmessageboxes.h"
 #include "app/resstring.h"
 #include "common/cp1252.h"
 #include "hypertext/plaintext.h"
@@ -14,19 +15,11 @@
 namespace app {
 namespace {
 
-// Markup faults are reported as the layout reports them.
-struct MessageBoxes : hypertext::MessageSink {
-  explicit MessageBoxes(QWidget& window) : parent(window) {}
-  void ShowError(const std::string& text) override {
-    QMessageBox::critical(&parent, ResString(common::kStrTitle), QString::fromStdString(common::Cp1252ToUtf8(text)));
-  }
-  QWidget& parent;
-};
 
 void CopyArticle(FormMain& window, const store::DocumentRecord& document) {
   window.ShowStatus(ResString(common::kStrCopying));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  MessageBoxes messages(window);
+  MarkupMessageBoxes messages(window);
   const QString text = QString::fromStdString(common::Cp1252ToUtf8(
       hypertext::WithLineFeeds(hypertext::ArticleCopyText(store::TrimmedTitle(document), document.Body, messages))));
   auto* data = new QMimeData;

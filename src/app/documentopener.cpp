@@ -11,14 +11,23 @@ DocumentOpener::DocumentOpener(Dispatcher& dispatcher, const store::DocumentStor
                                std::function<QWidget*()> window)
     : dispatcher_(dispatcher), documents_(documents), window_(std::move(window)) {}
 
-bool DocumentOpener::Load(const std::function<store::DocumentRecord()>& read) {
+std::optional<store::DocumentRecord> DocumentOpener::Read(const std::function<store::DocumentRecord()>& read) {
   try {
-    dispatcher_.CurrentDocument = read();
-    return true;
+    return read();
   } catch (const store::StoreError&) {
     QMessageBox::warning(window_(), ResString(common::kStrTitle), ResString(common::kStrDocumentUnreadable));
-    return false;
+    return std::nullopt;
   }
+}
+
+std::optional<store::DocumentRecord> DocumentOpener::ReadAt(std::int32_t position) {
+  return Read([this, position] { return documents_.ReadDocumentAt(position); });
+}
+
+bool DocumentOpener::Load(const std::function<store::DocumentRecord()>& read) {
+  auto record = Read(read);
+  if (record) dispatcher_.CurrentDocument = std::move(*record);
+  return record.has_value();
 }
 
 bool DocumentOpener::LoadIdent(std::int32_t ident) {

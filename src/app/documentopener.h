@@ -4,6 +4,7 @@
 // stays as it was.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/dispatcher.h"
 #include "store/documentstore.h"
@@ -19,6 +20,9 @@ class DocumentOpener {
 
   // False, after telling the user, when `read` finds no readable document.
   bool Load(const std::function<store::DocumentRecord()>& read);
+  // The document `read` finds, or nothing after telling the user.
+  std::optional<store::DocumentRecord> Read(const std::function<store::DocumentRecord()>& read);
+  std::optional<store::DocumentRecord> ReadAt(std::int32_t position);
   bool LoadIdent(std::int32_t ident);
   bool LoadAt(std::int32_t position);
   // Reads and shows, as a link or a menu item does.

@@ -84,10 +84,22 @@ void HistoryController::FillHistList() {
   }
 }
 
-void HistoryController::OpenSelectedEntry() {
+int HistoryController::SelectedEntry() const {
   // The key is "a" and the entry number.
-  if (const QTreeWidgetItem* item = HistList(window_).currentItem())
-    OpenEntry(static_cast<int>(common::ReadNumber(item->data(0, Qt::UserRole).toString().mid(1).toStdString())));
+  const QTreeWidgetItem* item = HistList(window_).currentItem();
+  const int k =
+      item ? static_cast<int>(common::ReadNumber(item->data(0, Qt::UserRole).toString().mid(1).toStdString())) : 0;
+  return k >= 1 && k <= static_cast<int>(history_.size()) ? k : 0;
+}
+
+void HistoryController::OpenSelectedEntry() { OpenEntry(SelectedEntry()); }
+
+void HistoryController::ProposeSelectedEntry() {
+  const int k = SelectedEntry();
+  if (k == 0) return;
+  const std::int32_t position = history_[static_cast<std::size_t>(k) - 1].Position;
+  if (const auto record = opener_.ReadAt(position))
+    emit NewFavouriteRequested(*record);
 }
 
 void HistoryController::OpenEntry(int k) {
@@ -98,9 +110,11 @@ void HistoryController::OpenEntry(int k) {
 }
 
 bool HistoryController::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-      ExecPopSuch(&window_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
-    OpenSelectedEntry();
+  if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+    return QObject::eventFilter(watched, event);
+  const PopSuchChoice choice = ExecPopSuch(&window_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+  if (choice == PopSuchChoice::Show) OpenSelectedEntry();
+  if (choice == PopSuchChoice::NewFavourite) ProposeSelectedEntry();
   return QObject::eventFilter(watched, event);
 }
 

@@ -26,6 +26,10 @@ class HistoryController : public QObject {
   void Step(bool forward);
   void FillHistList();
 
+ signals:
+  // "&Nouveau favori" of the list's popup, for the selected entry's document.
+  void NewFavouriteRequested(const store::DocumentRecord& document);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,6 +37,9 @@ class HistoryController : public QObject {
   // Entry k (1 = oldest) is shown again and becomes the newest.
   void OpenEntry(int k);
   void OpenSelectedEntry();
+  void ProposeSelectedEntry();
+  // The number of the entry selected in the list, 0 when none.
+  int SelectedEntry() const;
 
   FormMain& window_;
   search::History& history_;

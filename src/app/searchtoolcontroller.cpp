@@ -76,7 +76,14 @@ void SearchToolController::Wire() {
   });
   connect(&list, &KeywordListBox::Opened, this, &SearchToolController::OpenSelection);
   connect(&list, &KeywordListBox::MenuRequested, this, [this](QPoint where) {
-    if (ExecPopSuch(&window_, where)) OpenSelection();
+    const PopSuchChoice choice = ExecPopSuch(&window_, where);
+    const std::int32_t item = tool_.Liste()->List().Selection();
+    if (choice == PopSuchChoice::Show) OpenSelection();
+    if (choice == PopSuchChoice::NewFavourite && item >= 0)
+      if (const auto record = opener_.Read([this, item] {
+            return files_.documents.ReadDocumentAt(files_.keywords.ReadKeyword(KeywordOfItem(item)).Position);
+          }))
+        emit NewFavouriteRequested(*record);
   });
   connect(tool_.SuchMich(), &QLineEdit::textChanged, this, &SearchToolController::TypeAhead);
   connect(&tool_, &ToolKitPanel::TabClicked, this, &SearchToolController::ShowTab);

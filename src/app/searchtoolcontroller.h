@@ -53,6 +53,10 @@ class SearchToolController : public QObject {
   // results are listed, else none.
   hypertext::SearchHits SearchHits() const;
 
+ signals:
+  // "&Nouveau favori" of the list's popup, for the selected entry's document.
+  void NewFavouriteRequested(const store::DocumentRecord& document);
+
  protected:
   // The main window sees every key first.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -57,7 +57,11 @@ void SidebarController::Action(int action) {
       window_.PlayUiSound(kUiSoundClick);
       ShowContextHelp();
       break;
-    default:  // see-also and favourites answer once they exist; the views answer their own lines
+    case kSidebarNewFavorite:
+      window_.PlayUiSound(kUiSoundClick);
+      emit NewFavouriteRequested();
+      break;
+    default:  // see-also answers once it exists; the views answer their own lines
       break;
   }
 }

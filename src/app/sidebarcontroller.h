@@ -28,6 +28,10 @@ class SidebarController : public QObject {
   // The help topic of what the window shows.
   void ShowContextHelp();
 
+ signals:
+  // Command line 8, "Nouveau favori".
+  void NewFavouriteRequested();
+
  private:
   FormMain& window_;
   const RunState& state_;

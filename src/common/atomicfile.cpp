@@ -12,11 +12,11 @@ namespace common {
 
 // The process number keeps two writers of one folder apart; the leading dot
 // keeps the unfinished file out of listings.
-AtomicFile::AtomicFile(std::filesystem::path target)
+AtomicFile::AtomicFile(std::filesystem::path target, unsigned mode)
     : target_(std::move(target)),
       temporary_(target_.parent_path() /
                  ("." + target_.filename().string() + "." + std::to_string(::getpid()) + ".tmp")) {
-  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd_ < 0) Fail(errno);
 }
 
@@ -46,8 +46,8 @@ void AtomicFile::Commit() {
   committed_ = true;
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFile file(target);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+  AtomicFile file(target, mode);
   file.Write(bytes);
   file.Commit();
 }

@@ -10,8 +10,9 @@ namespace common {
 
 class AtomicFile {
  public:
-  // Creates the temporary file; throws std::system_error naming the target.
-  explicit AtomicFile(std::filesystem::path target);
+  // Creates the temporary file with `mode` less the umask; throws
+  // std::system_error naming the target.
+  explicit AtomicFile(std::filesystem::path target, unsigned mode = 0666);
   // Removes the temporary file unless Commit succeeded.
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -33,6 +34,6 @@ class AtomicFile {
 };
 
 // The whole of `bytes` as the new contents of `target`, through an AtomicFile.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, unsigned mode = 0666);
 
 }  // namespace common

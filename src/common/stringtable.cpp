@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 82> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -58,6 +58,40 @@ constexpr std::array<std::pair<int, std::string_view>, 82> kTexts = {{
     {252,
      "Plus de 2000 entrées correspondent aux critères de recherche. Seules les 2000 premières réponses "
      "seront affichées. Veuillez préciser vos critères de recherche ou utiliser le lien ET."},
+    {253, "Une erreur est survenue lors de l'accès au ficher \""},
+    {254,
+     "\". Le favori n'a pas été enregistré. Assurez-vous que le fichier ou le support de données ne sont pas "
+     "protégés en écriture."},
+    {256, "Le fichier \""},
+    {257, "\" du dossier \""},
+    {258,
+     "\" n'a pas pu être supprimé, car il est verrouillé ou protégé en écriture. Cliquez sur le bouton "
+     "Explorateur et supprimez le fichier dans la fenêtre."},
+    {259, "Le fichier \""},
+    {260,
+     "\" n'a pas pu être supprimé. Assurez-vous que le fichier ou le support de données ne sont pas protégés "
+     "en écriture."},
+    {261, "Veuillez nommer le nouveau dossier :"},
+    {262, "Nouveau dossier"},
+    {263, "Le dossier \""},
+    {264,
+     "\" n'a pas pu être créé. Son nom contient peut-être un caractère interdit < > / \\ * ? | :. Le support "
+     "de données est peut-être plein, protégé en écriture ou défectueux."},
+    {265,
+     "Le nom de fichier contient des caractères non autorisés ( < > / \\ * ? | : ). Veuillez saisir un nom de "
+     "fichier correct."},
+    {266, "Il existe déjà un favori portant le nom \""},
+    {267, "\". Souhaitez-vous le remplacer ?"},
+    {268, "Aucun favori n'est actuellement sélectionné. Veuillez effectuer une sélection maintenant."},
+    {269, "Opération impossible. Assurez-vous qu'aucun favori ne porte déjà ce nom."},
+    {270, "Souhaitez-vous réellement supprimer les favoris sélectionnés ?"},
+    {271,
+     "Une erreur est survenue lors de l'accès au fichier. Le glisser-déposer est peut-être impossible ou le "
+     "fichier est protégé en écriture."},
+    {272, "Vous ne pouvez pas ajouter le Quiz à la liste de vos favoris."},
+    {274,
+     "Les articles Internet et les articles sélectionnés par l'assistant Exposé ne peuvent pas être ajoutés à "
+     "la liste de vos favoris."},
     {277, "Domaine"},
     {278, "Sous-domaine"},
     {279, "Article précédent"},
@@ -134,6 +168,9 @@ constexpr std::array<std::pair<int, std::string_view>, 82> kTexts = {{
     {9002, "Veuillez indiquer au plus 30 termes, séparés par une virgule."},
     {9003, "L'index de la recherche en texte intégral n'a pas pu être lu. Les fichiers de "
            "l'encyclopédie sont peut-être endommagés ; réinstallez Savoria 1999."},
+    {9040,
+     "Les notes dépassent 32 767 caractères : seuls les 32 767 premiers caractères ont été enregistrés dans "
+     "le favori."},
 }};
 
 }  // namespace

@@ -34,6 +34,26 @@ inline constexpr int kStrFilesNotOpened = 250;
 inline constexpr int kStrZenvoConfirm = 246;
 inline constexpr int kStrZenvoFailed = 247;
 inline constexpr int kStrTooManyHits = 252;
+inline constexpr int kStrFavWriteFailed = 253;     // 253, the path, 254
+inline constexpr int kStrFavWriteFailedEnd = 254;
+inline constexpr int kStrFavLockedFile = 256;      // 256, file, 257, folder, 258
+inline constexpr int kStrFavLockedFolder = 257;
+inline constexpr int kStrFavLockedEnd = 258;
+inline constexpr int kStrFavDeleteFailed = 259;    // 259, the path, 260
+inline constexpr int kStrFavDeleteFailedEnd = 260;
+inline constexpr int kStrFavFolderPrompt = 261;
+inline constexpr int kStrFavFolderTitle = 262;
+inline constexpr int kStrFavFolderFailed = 263;    // 263, the path, 264
+inline constexpr int kStrFavFolderFailedEnd = 264;
+inline constexpr int kStrFavBadName = 265;
+inline constexpr int kStrFavExists = 266;          // 266, the name, 267
+inline constexpr int kStrFavExistsEnd = 267;
+inline constexpr int kStrFavNoSelection = 268;
+inline constexpr int kStrFavRenameFailed = 269;
+inline constexpr int kStrFavAskDelete = 270;
+inline constexpr int kStrFavMoveFailed = 271;
+inline constexpr int kStrFavNoQuiz = 272;
+inline constexpr int kStrFavNotStored = 274;
 inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
 inline constexpr int kStrFtrHintResults = 288;
 inline constexpr int kStrAssiCaption = 289;        // 289, the step, 290
@@ -51,6 +71,7 @@ inline constexpr int kTipCount = 20;
 inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
 inline constexpr int kStrIndexUnreadable = 9003;
+inline constexpr int kStrFavNotesCut = 9040;
 
 // An unknown number gives the empty text.
 std::string_view LoadResString(int number);

@@ -12,7 +12,7 @@
 namespace datatool {
 namespace {
 
-constexpr const char* kMimeType = "application/x-varelo99-favorite";
+constexpr const char* kMimeType = "application/x-varelo99-favourite";
 
 void WriteTextFile(const QString& path, const QString& text) {
   QDir().mkpath(QFileInfo(path).path());
@@ -21,12 +21,17 @@ void WriteTextFile(const QString& path, const QString& text) {
 
 void RegisterFavoriteType(const std::filesystem::path& viewer) {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  WriteTextFile(data + "/mime/packages/varelo99-favorite.xml",
+  // A favourite under another name is still known by its magic, in either case.
+  WriteTextFile(data + "/mime/packages/varelo99-favourite.xml",
                 QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                         "  <mime-type type=\"%1\">\n"
                         "    <comment>Favori de Savoria 1999</comment>\n"
                         "    <glob pattern=\"*.dbl\"/>\n"
+                        "    <magic priority=\"60\">\n"
+                        "      <match type=\"string\" offset=\"0\" value=\"[KORMAGIC]\"/>\n"
+                        "      <match type=\"string\" offset=\"0\" value=\"[kormagic]\"/>\n"
+                        "    </magic>\n"
                         "  </mime-type>\n"
                         "</mime-info>\n").arg(kMimeType));
   WriteTextFile(data + "/applications/varelo99.desktop",

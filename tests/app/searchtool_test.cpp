@@ -40,6 +40,7 @@ namespace app {
 namespace {
 
 using testsupport::WhenModalOpens;
+using testsupport::WhenPopupOpens;
 
 // Closes every message box that opens and keeps its text.
 class MessageCatcher : public QObject {
@@ -59,18 +60,6 @@ class MessageCatcher : public QObject {
   QTimer timer_;
 };
 
-// Runs `handle` on the next popup menu that opens.
-void WhenPopupOpens(std::function<void(QMenu*)> handle) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      handle(menu);
-    }
-  });
-  timer->start(10);
-}
 
 // Chooses the item of an open popup as Enter on it does.
 void Choose(QMenu* menu, const QString& text) {
@@ -393,7 +382,7 @@ TEST_F(SearchToolTest, TheHistoryListHasThePopupThatOpensTheEntry) {
     Choose(menu, "&Annuler");
   });
   Mouse(history->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton);
-  EXPECT_EQ(items, (QStringList{"A&fficher", "", "-&Nouveau favori", "&Annuler"}));
+  EXPECT_EQ(items, (QStringList{"A&fficher", "", "&Nouveau favori", "&Annuler"}));
   EXPECT_EQ(Ident(), 4004);
 
   WhenPopupOpens([](QMenu* menu) { Choose(menu, "A&fficher"); });

@@ -142,3 +142,17 @@ TEST(DataToolSynth, WritesAReadableEncyclopedia) {
 }
 
 }  // namespace
+
+TEST(DataToolFavourite, PrintsTheFieldsOfAFavouriteFile) {
+  testsupport::TempFolder folder;
+  const auto file = folder.path() / "Été.dbl";
+  using namespace std::string_literals;
+  testsupport::WriteFile(file, "[kormagic]\x13\xEA\x00\x00\x01\x0C\x00" "Ligne \xE9\r\nfinTRAILING"s);
+  const Result r = RunTool("favourite '" + file.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "Ident: 59923\nDocType: 1\nNotes:\nLigne é\nfin");
+  testsupport::WriteFile(file, "pas un favori du tout");
+  const Result foreign = RunTool("favourite '" + file.string() + "'");
+  EXPECT_EQ(foreign.status, 1);
+  EXPECT_NE(foreign.out.find("n'est pas un favori"), std::string::npos) << foreign.out;
+}

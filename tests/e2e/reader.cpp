@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
+#include "common/registry.h"
 #include "common/settings.h"
 #include "support/modal.h"
 
@@ -75,6 +76,11 @@ bool Reader::Start(QSize window) {
   const bool active = QTest::qWaitForWindowActive(&Window());
   Settle();
   return active;
+}
+
+void Reader::SetFavorites(const std::string& shellFolder) {
+  registry_.AddKey(std::string(common::kShellFoldersKey));
+  common::RegWriteValue(registry_, common::kShellFoldersKey, "Favorites", shellFolder, platform::RegType::String);
 }
 
 app::FormMain& Reader::Window() const { return *application_.MainWindow(); }

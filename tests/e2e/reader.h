@@ -24,13 +24,15 @@ class Reader {
   Reader();
   // False when the program did not come up.
   bool Start(QSize window);
+  // The shell's Favorites folder the program will find at start-up.
+  void SetFavorites(const std::string& shellFolder);
 
   app::FormMain& Window() const;
   app::Application& App() { return application_; }
   // The reader's settings store, as the viewer reads and writes it.
   platform::MemorySettingsStore& Settings() { return settings_; }
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
-  const store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
+  store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 
   // What the article pane shows, without its frame and scroll bar.
   PanePicture Pane() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs in tests answer themselves instead of blocking the test.
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <functional>
 
@@ -14,6 +15,19 @@ inline void WhenModalOpens(std::function<void(QWidget*)> handle) {
       timer->stop();
       timer->deleteLater();
       handle(modal);
+    }
+  });
+  timer->start(10);
+}
+
+// Runs `handle` on the next popup menu that opens.
+inline void WhenPopupOpens(std::function<void(QMenu*)> handle) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      handle(menu);
     }
   });
   timer->start(10);

@@ -67,7 +67,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"", "", {}, false},
             {"menuDateiQuit", "&Quitter", {}, true}});
   QMenu* edit = AddMenu(bar, "menuEdit", "&Edition");
-  AddItems(*edit, {{"menuEditFavorit", "&Nouveau favori...", Qt::CTRL | Qt::Key_F, false},
+  AddItems(*edit, {{"menuEditFavorit", "&Nouveau favori...", Qt::CTRL | Qt::Key_F, true},
                    {"menuEditCopy", "&Copier", Qt::CTRL | Qt::Key_C, true},
                    {"", "", {}, false},
                    {"menuEditPrev", "&Article précédent", Qt::Key_F6, true},

@@ -4,16 +4,17 @@
 
 namespace app {
 
-bool ExecPopSuch(QWidget* parent, QPoint globalPosition) {
+PopSuchChoice ExecPopSuch(QWidget* parent, QPoint globalPosition) {
   QMenu menu(parent);
   menu.setObjectName("popSuch");
   QAction* show = menu.addAction("A&fficher");
   menu.setDefaultAction(show);
   menu.addSeparator();
-  // Favourites are made by a dialog of their own; until it exists there is nothing to hand over.
-  menu.addAction("&Nouveau favori")->setEnabled(false);
+  QAction* favourite = menu.addAction("&Nouveau favori");
   menu.addAction("&Annuler");
-  return menu.exec(globalPosition) == show;
+  const QAction* chosen = menu.exec(globalPosition);
+  if (chosen == show) return PopSuchChoice::Show;
+  return chosen == favourite ? PopSuchChoice::NewFavourite : PopSuchChoice::None;
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "views/imagelists.h"
+#include "app/forms/favpanel.h"
 #include "app/forms/keywordlistbox.h"
 #include "app/forms/selectinglineedit.h"
 #include "app/forms/tabstrip.h"
@@ -110,8 +111,7 @@ void ToolKitPanel::BuildTabContents() {
   BuildFullTextPanel();
   auto* history = TreeView(this, "HistList");
   history->setRootIsDecorated(false);
-  auto* fav = Named<QFrame>(this, "favPanel");
-  TreeView(fav, "favList");
+  new FavPanel(this);
   auto* channel = Named<QFrame>(this, "ChannelPanel");
   Named<QListWidget>(channel, "ChannelList");
   auto* content = Named<QFrame>(channel, "ChannelContent");

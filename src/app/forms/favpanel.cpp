@@ -1,0 +1,54 @@
+#include "app/forms/favpanel.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "app/forms/favlist.h"
+#include "app/forms/toolkitpanel.h"
+
+namespace app {
+namespace {
+
+constexpr int kPressOffset = 15;
+constexpr int kImageSize = 300;
+
+}  // namespace
+
+FavPanel::FavPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("favPanel");
+  QStyle* look = style();
+  connect(AddImage("FolderUp", look->standardIcon(QStyle::SP_FileDialogToParent), "", 0, 0), &QToolButton::clicked,
+          this, &FavPanel::FolderUpClicked);
+  pathInfo_ = new QLabel(this);
+  pathInfo_->setObjectName("favPathInfo");
+  pathInfo_->setStyleSheet("color: white; background: grey;");
+  pathInfo_->setGeometry(Px(kImageSize + 30), 0, Px(2880 - kImageSize - 30), Px(kImageSize));
+  list_ = new FavList(this);
+  connect(AddImage("favNewFavorite", look->standardIcon(QStyle::SP_FileIcon), "Nouveau favori", 2940, 360),
+          &QToolButton::clicked, this, &FavPanel::NewFavouriteClicked);
+  connect(AddImage("favNewFolder", look->standardIcon(QStyle::SP_FileDialogNewFolder), "Nouveau dossier", 2940, 660),
+          &QToolButton::clicked, this, &FavPanel::NewFolderClicked);
+  connect(AddImage("favDelete", look->standardIcon(QStyle::SP_TrashIcon), "Supprimer", 2925, 1050),
+          &QToolButton::clicked, this, &FavPanel::DeleteClicked);
+  connect(AddImage("favProps", look->standardIcon(QStyle::SP_FileDialogInfoView), "Propriétés", 2940, 1470),
+          &QToolButton::clicked, this, &FavPanel::PropsClicked);
+  connect(AddImage("StartExplorer", look->standardIcon(QStyle::SP_DirOpenIcon), "Explorateur", 2925, 1800),
+          &QToolButton::clicked, this, &FavPanel::ExplorerClicked);
+}
+
+QToolButton* FavPanel::AddImage(const char* name, const QIcon& icon, const char* tip, int left, int top) {
+  auto* image = new QToolButton(this);
+  image->setObjectName(name);
+  image->setAutoRaise(true);
+  image->setIcon(icon);
+  image->setToolTip(QString::fromUtf8(tip));
+  const QPoint place(Px(left), Px(top));
+  image->setGeometry(QRect(place, QSize(Px(kImageSize), Px(kImageSize))));
+  connect(image, &QToolButton::pressed, image,
+          [image, place] { image->move(place + QPoint(Px(kPressOffset), Px(kPressOffset))); });
+  connect(image, &QToolButton::released, image, [image, place] { image->move(place); });
+  return image;
+}
+
+}  // namespace app
