@@ -41,7 +41,7 @@ constexpr const char* kUsage =
     "  varelo99-data search DATA CRITERIA [--or] [--theme T] [--media M]\n"
     "  varelo99-data plain DATA --ident N\n"
     "  varelo99-data print DATA --ident N OUT.pdf\n"
-    "  varelo99-data page DATA --ident N\n";
+    "  varelo99-data page DATA --ident N\n"
     "  varelo99-data favourite FILE.dbl\n";
 
 int Usage() {
