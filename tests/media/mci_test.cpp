@@ -81,7 +81,8 @@ TEST_F(MciTest, PathsWithBlanksDoubledSeparatorsAndAnyCase) {
 }
 
 TEST_F(MciTest, PlayingAdvancesStopHoldsAndTheEndStops) {
-  const auto path = WriteWave("son.wav", 600);
+  // Long enough that a busy machine still finds it playing after the first check.
+  const auto path = WriteWave("son.wav", 2000);
   ASSERT_EQ(Send("Open " + path + " Alias MCI"), "");
   ASSERT_EQ(Send("Play MCI"), "");
   EXPECT_EQ(Send("Status MCI Mode"), "playing");
@@ -91,10 +92,10 @@ TEST_F(MciTest, PlayingAdvancesStopHoldsAndTheEndStops) {
   const auto held = Send("Status MCI Position");
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(Send("Status MCI Position"), held);
-  EXPECT_LT(std::stoi(held), 600);
+  EXPECT_LT(std::stoi(held), 2000);
   ASSERT_EQ(Send("Play MCI"), "");
   ASSERT_TRUE(WaitForMode("MCI", "stopped"));
-  EXPECT_EQ(Send("Status MCI Position"), "600");
+  EXPECT_EQ(Send("Status MCI Position"), "2000");
   EXPECT_EQ(Send("Seek MCI to Start"), "");
   EXPECT_EQ(Send("Status MCI Position"), "0");
 }
