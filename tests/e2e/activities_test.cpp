@@ -35,16 +35,12 @@ class ActivitiesTest : public ::testing::Test {
   }
   void TearDown() override { qunsetenv("SAVORIA_DEMO_SECONDS"); }
 
-  // A selection page of the poem that the sample may not hold yet: its
-  // absence is reported in a box, which is closed.
+  // A choice on a selection page of the poem leads to the next page.
   void Choose(int activity, std::int32_t page) {
-    const bool missing = reader.App().documents().LookupPosition(page) == 0;
-    if (missing) testsupport::WhenModalOpens([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
     reader.App().activities().RunActivity(activity);
     Settle();
-    if (!missing) {
-      EXPECT_EQ(reader.CurrentIdent(), page);
-    }
+    EXPECT_EQ(reader.CurrentIdent(), page);
+    EXPECT_EQ(reader.CurrentDocument().DocType, 10);
   }
 
   Reader reader;

@@ -2,13 +2,16 @@
 // hover looks and animations, an itinerary followed page by page, and the
 // memory game played to its end, all with the pointer as a reader moves it.
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/application.h"
 #include "app/forms/formmain.h"
 #include "e2e/reader.h"
+#include "support/modal.h"
 
 namespace e2e {
 namespace {
@@ -147,6 +150,39 @@ TEST_F(HyperPageTest, MemoryGamePlayedToTheEnd) {
   // Matched cards take no more clicks.
   Click(card(1).center());
   EXPECT_TRUE(SameIn(Shot(), solved, card(1)));
+}
+
+// A poem for someone, chosen page by page from the activities: the eyes, the
+// season, the weather, the style, then the name.
+TEST_F(HyperPageTest, ThePoemPagesLeadFromTheActivitiesToAPoem) {
+  Click(Spot(320, 315, 460, 365).center());
+  ASSERT_EQ(reader.CurrentIdent(), 75065);
+  const struct {
+    QRect spot;
+    std::int32_t next;
+  } steps[] = {
+      {Spot(410, 200, 590, 250), 61129},  // "Écrire un poème"
+      {Spot(220, 70, 400, 120), 61130},   // grey eyes
+      {Spot(410, 70, 590, 120), 61131},   // autumn
+      {Spot(410, 135, 590, 185), 61132},  // windy
+  };
+  for (const auto& step : steps) {
+    Click(step.spot.center());
+    ASSERT_EQ(reader.CurrentIdent(), step.next);
+  }
+  reader.Window().grab().save("/tmp/e2e-hyperpage-poem-style.png");
+  testsupport::WhenModalOpens([](QWidget* modal) {
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(input, nullptr);
+    input->setTextValue("Anne");
+    input->accept();
+  });
+  Click(Spot(30, 70, 210, 120).center());  // romantic
+  const store::DocumentRecord& poem = reader.CurrentDocument();
+  EXPECT_EQ(poem.Title.substr(0, 8), "F\xfcr Anne");
+  for (const char* word : {"Anne", "grauen", "Herbst", "windiger"})
+    EXPECT_NE(poem.Body.find(word), std::string::npos) << word << "\n" << poem.Body;
+  reader.Window().grab().save("/tmp/e2e-hyperpage-poem.png");
 }
 
 }  // namespace
