@@ -89,6 +89,8 @@ bool StartupController::Main(const QStringList& arguments) {
   window_->show();
   if (!HasNoStartSwitch(arguments.mid(1).join(' ').trimmed().toStdString())) ShowStartPage();
   splash_.reset();
+  // The splash had the keyboard; the reader types into the main window next.
+  window_->activateWindow();
   QApplication::restoreOverrideCursor();
   startingUp_ = false;
   return true;
