@@ -35,7 +35,7 @@ class MetricsSurface : public platform::DrawingSurface {
   int TwipsPerPixelY() const override { return kTwipsPerPixel; }
   int ScaleWidth() const override { return kWidthPixels * kTwipsPerPixel; }
   int ScaleHeight() const override { return 400 * kTwipsPerPixel; }
-  void SetFont(const platform::FontSpec& request) override {
+  void SetFont(const platform::FontRequest& request) override {
     const std::string key = request.name + '/' + std::to_string(request.size) + (request.bold ? "b" : "") +
                             (request.italic ? "i" : "") + (request.underline ? "u" : "");
     auto it = fonts_.find(key);
@@ -53,7 +53,7 @@ class MetricsSurface : public platform::DrawingSurface {
   platform::TwipSize ImageSize(const std::string&) const override { return {}; }
 
  private:
-  static QFont MakeFont(const platform::FontSpec& request) {
+  static QFont MakeFont(const platform::FontRequest& request) {
     QFont font(QString::fromStdString(request.name));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(request.size * 20.0 / kTwipsPerPixel))));
     font.setBold(request.bold);

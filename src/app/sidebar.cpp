@@ -19,7 +19,7 @@ constexpr int kFirstLinePixels = 90;
 constexpr int kCommandIndentPixels = 14;
 constexpr int kIconDropPixels = 2;
 
-platform::FontSpec SidebarFont() { return {"Arial", 9, false, false, false}; }
+platform::FontRequest SidebarFont() { return {"Arial", 9, false, false, false}; }
 
 std::string TableText(int number) {
   return common::Utf8ToCp1252(common::LoadResString(number)).value_or("");
@@ -145,7 +145,7 @@ void SidebarClass::DrawLine(int number, bool highlighted) {
 }
 
 void SidebarClass::SetLineFont(int style) const {
-  platform::FontSpec font = SidebarFont();
+  platform::FontRequest font = SidebarFont();
   font.bold = style == kSidebarHeading;
   font.underline = style == kSidebarCommand;
   surface_.SetFont(font);

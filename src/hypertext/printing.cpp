@@ -23,7 +23,7 @@ bool Finished(platform::Printer& printer, const PageDone& pageDone, int page) {
 
 }  // namespace
 
-platform::FontSpec FrameFont(bool bold, bool italic) { return {"Arial", 12, bold, italic, false}; }
+platform::FontRequest FrameFont(bool bold, bool italic) { return {"Arial", 12, bold, italic, false}; }
 
 // The frame is black whatever colour the last segment of the page left.
 void HyperTextClass::PrintHeader(platform::Printer& printer, std::string_view title) {

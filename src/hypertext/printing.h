@@ -13,7 +13,7 @@ namespace hypertext {
 using PageDone = std::function<bool(int page)>;
 
 // The fonts of the page frame: 12-point Arial.
-platform::FontSpec FrameFont(bool bold, bool italic);
+platform::FontRequest FrameFont(bool bold, bool italic);
 
 // The geometry of printed articles (twips) and their base size (points).
 inline constexpr int kPrintFontSize = 12;

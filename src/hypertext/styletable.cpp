@@ -23,7 +23,7 @@ void StyleTable::Build(int points) {
 
 const StyleRow& StyleTable::Row(int n) const { return n >= 0 && n < kRows ? rows_[n] : rows_[0]; }
 
-platform::FontSpec FontOf(const StyleRow& row) {
+platform::FontRequest FontOf(const StyleRow& row) {
   return {row.fontName, static_cast<double>(row.size), row.bold, row.italic, row.underline};
 }
 

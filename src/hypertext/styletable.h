@@ -35,7 +35,7 @@ class StyleTable {
   std::array<StyleRow, kRows> rows_{};
 };
 
-platform::FontSpec FontOf(const StyleRow& row);
+platform::FontRequest FontOf(const StyleRow& row);
 // The surface's 0xRRGGBB for a colour written low byte red.
 std::uint32_t RgbOf(std::uint32_t colour);
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontRequest {
   std::string name;
   double size = 0;  // points
   bool bold = false;
@@ -30,7 +30,7 @@ class DrawingSurface {
   virtual int ScaleWidth() const = 0;
   virtual int ScaleHeight() const = 0;
 
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const FontRequest& font) = 0;
   // 0xRRGGBB
   virtual void SetForeColor(std::uint32_t rgb) = 0;
   // Measured in the current font.

@@ -18,7 +18,7 @@ class FakePrinter : public platform::Printer {
   int TwipsPerPixelY() const override { return surface_.TwipsPerPixelY(); }
   int ScaleWidth() const override { return surface_.ScaleWidth(); }
   int ScaleHeight() const override { return surface_.ScaleHeight(); }
-  void SetFont(const platform::FontSpec& font) override { surface_.SetFont(font); }
+  void SetFont(const platform::FontRequest& font) override { surface_.SetFont(font); }
   void SetForeColor(std::uint32_t rgb) override { surface_.SetForeColor(rgb); }
   int TextWidth(std::string_view text) const override { return surface_.TextWidth(text); }
   int TextHeight(std::string_view text) const override { return surface_.TextHeight(text); }

@@ -4,7 +4,7 @@
 
 namespace hypertext {
 
-void RenderSurface::SetFont(const platform::FontSpec& font) {
+void RenderSurface::SetFont(const platform::FontRequest& font) {
   font_ = font;
   FakeSurface::SetFont(font);
 }

@@ -15,7 +15,7 @@ namespace hypertext {
 class RenderSurface : public testsupport::FakeSurface {
  public:
   using FakeSurface::FakeSurface;
-  void SetFont(const platform::FontSpec& font) override;
+  void SetFont(const platform::FontRequest& font) override;
   int TextHeight(std::string_view cp1252) const override;
   void PrintText(int x, int y, std::string_view cp1252) override;
 
@@ -23,7 +23,7 @@ class RenderSurface : public testsupport::FakeSurface {
   std::vector<std::string> printFonts;
 
  private:
-  platform::FontSpec font_;
+  platform::FontRequest font_;
 };
 
 struct FakeFrame : ArticleFrame {

@@ -13,7 +13,7 @@ std::string Colour(std::uint32_t rgb) {
 
 std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
-std::string Flags(const platform::FontSpec& font) {
+std::string Flags(const platform::FontRequest& font) {
   std::string flags = std::string(font.bold ? "b" : "") + (font.italic ? "i" : "") + (font.underline ? "u" : "");
   return flags.empty() ? "-" : flags;
 }

@@ -29,7 +29,7 @@ class FakeSurface : public platform::DrawingSurface {
   int TwipsPerPixelY() const override { return 15; }
   int ScaleWidth() const override { return width_; }
   int ScaleHeight() const override { return height_; }
-  void SetFont(const platform::FontSpec& font) override { font_ = font; }
+  void SetFont(const platform::FontRequest& font) override { font_ = font; }
   void SetForeColor(std::uint32_t rgb) override { color_ = rgb; }
   int TextWidth(std::string_view cp1252) const override;
   int TextHeight(std::string_view) const override { return kTextHeight; }
@@ -43,7 +43,7 @@ class FakeSurface : public platform::DrawingSurface {
  private:
   int width_;
   int height_;
-  platform::FontSpec font_;
+  platform::FontRequest font_;
   std::uint32_t color_ = 0;
   std::map<std::string, platform::TwipSize> images_;
 };

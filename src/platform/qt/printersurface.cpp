@@ -26,7 +26,7 @@ int PrinterSurface::Twips(double dots) const { return static_cast<int>(std::lrou
 
 void PrinterSurface::SetImage(const std::string& key, QImage image) { images_[key] = std::move(image); }
 
-void PrinterSurface::SetFont(const FontSpec& font) {
+void PrinterSurface::SetFont(const FontRequest& font) {
   SurfaceFont resolved = ResolveFont(font);
   symbol_ = resolved.symbol;
   font_ = std::move(resolved.font);

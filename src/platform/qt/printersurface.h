@@ -34,7 +34,7 @@ class PrinterSurface : public Printer {
   int TwipsPerPixelY() const override { return screenTwips_; }
   int ScaleWidth() const override { return width_; }
   int ScaleHeight() const override { return height_; }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const FontRequest& font) override;
   void SetForeColor(std::uint32_t rgb) override { foreColor_ = QColor::fromRgb(rgb); }
   int TextWidth(std::string_view cp1252) const override;
   int TextHeight(std::string_view cp1252) const override;

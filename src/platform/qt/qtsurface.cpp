@@ -28,7 +28,7 @@ void QtSurface::SetViewport(const QRect& pixels) {
 
 void QtSurface::SetImage(const std::string& key, QImage image) { images_[key] = std::move(image); }
 
-void QtSurface::SetFont(const FontSpec& font) {
+void QtSurface::SetFont(const FontRequest& font) {
   SurfaceFont resolved = ResolveFont(font);
   symbol_ = resolved.symbol;
   font_ = std::move(resolved.font);

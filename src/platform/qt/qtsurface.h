@@ -39,7 +39,7 @@ class QtSurface : public DrawingSurface {
   int TwipsPerPixelY() const override { return twipsY_; }
   int ScaleWidth() const override { return size_.width() * twipsX_; }
   int ScaleHeight() const override { return size_.height() * twipsY_; }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const FontRequest& font) override;
   void SetForeColor(std::uint32_t rgb) override { foreColor_ = QColor::fromRgb(rgb); }
   int TextWidth(std::string_view cp1252) const override;
   int TextHeight(std::string_view cp1252) const override;

@@ -5,14 +5,14 @@
 
 namespace platform::qt {
 
-SurfaceFont ResolveFont(const FontSpec& spec) {
+SurfaceFont ResolveFont(const FontRequest& wanted) {
   // "Arial", "Courier New" and "MS Serif" reach their metric-compatible
   // stand-ins through fontconfig's substitutions.
-  const bool symbol = QString::fromStdString(spec.name).compare("Symbol", Qt::CaseInsensitive) == 0;
-  QFont font(symbol ? QString("DejaVu Sans") : QString::fromStdString(spec.name));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+  const bool symbol = QString::fromStdString(wanted.name).compare("Symbol", Qt::CaseInsensitive) == 0;
+  QFont font(symbol ? QString("DejaVu Sans") : QString::fromStdString(wanted.name));
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  font.setUnderline(wanted.underline);
   return {font, symbol};
 }
 

@@ -14,7 +14,7 @@ struct SurfaceFont {
   bool symbol = false;  // the Symbol font's codes stand for other characters
 };
 
-SurfaceFont ResolveFont(const FontSpec& spec);
+SurfaceFont ResolveFont(const FontRequest& wanted);
 
 // The text as the font shows it.
 QString ShownText(std::string_view cp1252, bool symbol);
