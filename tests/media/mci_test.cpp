@@ -81,8 +81,9 @@ TEST_F(MciTest, PathsWithBlanksDoubledSeparatorsAndAnyCase) {
 }
 
 TEST_F(MciTest, PlayingAdvancesStopHoldsAndTheEndStops) {
-  // Long enough that a busy machine still finds it playing after the first check.
-  const auto path = WriteWave("son.wav", 2000);
+  // Twenty seconds, so that no stall of a loaded machine lets the sound end
+  // before Stop; the end is then reached by playing its last half second.
+  const auto path = WriteWave("son.wav", 20000);
   ASSERT_EQ(Send("Open " + path + " Alias MCI"), "");
   ASSERT_EQ(Send("Play MCI"), "");
   EXPECT_EQ(Send("Status MCI Mode"), "playing");
@@ -92,10 +93,11 @@ TEST_F(MciTest, PlayingAdvancesStopHoldsAndTheEndStops) {
   const auto held = Send("Status MCI Position");
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(Send("Status MCI Position"), held);
-  EXPECT_LT(std::stoi(held), 2000);
+  EXPECT_LT(std::stoi(held), 20000);
+  ASSERT_EQ(Send("Seek MCI to 19500"), "");
   ASSERT_EQ(Send("Play MCI"), "");
   ASSERT_TRUE(WaitForMode("MCI", "stopped"));
-  EXPECT_EQ(Send("Status MCI Position"), "2000");
+  EXPECT_EQ(Send("Status MCI Position"), "20000");
   EXPECT_EQ(Send("Seek MCI to Start"), "");
   EXPECT_EQ(Send("Status MCI Position"), "0");
 }
