@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "platform/qt/windowclass.h"
+
 namespace app {
 namespace {
 
@@ -43,6 +45,9 @@ FormSplash::FormSplash(QWidget* parent)
       picture_(new QLabel(this)),
       progress_(new QProgressBar(this)) {
   setObjectName("FormSplash");
+  // Shown for a moment before the main window, it would otherwise pass for it
+  // with desktops and scripts that look for the viewer by its window class.
+  platform::SetWindowClass(*this, "savoria1999-splash", "Savoria1999-splash");
   setFixedSize(kWidth, 330);
   setStyleSheet("#FormSplash { background: #d8cfb8; border: 1px solid #555; }");
   picture_->setObjectName("Picture1");
