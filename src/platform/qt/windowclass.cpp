@@ -7,8 +7,11 @@
 namespace platform {
 
 void SetWindowClass(QWidget& window, const QByteArray& instance, const QByteArray& className) {
+  // Only windows of the X11 platform are X windows; the offscreen platform
+  // answers as X11 too, over a connection of its own.
+  if (QGuiApplication::platformName() != "xcb") return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
+  if (x11 == nullptr || x11->connection() == nullptr) return;
   // WM_CLASS holds the two names one after the other, each ended by a zero.
   const QByteArray value = instance + '\0' + className + '\0';
   xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
