@@ -23,6 +23,7 @@
 #include "support/tempfolder.h"
 #include "update/articlefile.h"
 #include "update/loopbackserver.h"
+#include "support/modal.h"
 
 namespace app {
 namespace {
@@ -36,25 +37,7 @@ std::string Article(const std::string& title, const std::string& keyword = "Entr
   return update::WriteArticleFile(title, {{keyword, 1, std::string(20000, 'x')}});
 }
 
-// Closes every message box that opens and keeps its text and icon.
-class MessageCatcher : public QObject {
- public:
-  MessageCatcher() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts.push_back(box->text());
-        icons.push_back(box->icon());
-        box->accept();
-      }
-    });
-    timer_.start(10);
-  }
-  QStringList texts;
-  std::vector<QMessageBox::Icon> icons;
-
- private:
-  QTimer timer_;
-};
+using testsupport::MessageCatcher;
 
 class FormInternetTest : public ::testing::Test {
  protected:

@@ -4,9 +4,7 @@
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -15,6 +13,7 @@
 #include "app/copydocument.h"
 #include "app/forms/formmain.h"
 #include "app/printengine.h"
+#include "support/command.h"
 #include "support/modal.h"
 #include "support/tempfolder.h"
 
@@ -26,12 +25,9 @@ constexpr std::int32_t kLongest = 1010;  // "Histoire de France"
 constexpr std::int32_t kParis = 4004;
 
 std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return out;
+  const auto result = testsupport::RunCommand(command);
+  EXPECT_EQ(result.status, 0) << command;
+  return result.out;
 }
 
 std::vector<std::string> Words(const std::string& text) {

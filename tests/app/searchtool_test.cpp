@@ -42,24 +42,7 @@ namespace {
 using testsupport::WhenModalOpens;
 using testsupport::WhenPopupOpens;
 
-// Closes every message box that opens and keeps its text.
-class MessageCatcher : public QObject {
- public:
-  MessageCatcher() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts.push_back(box->text());
-        box->accept();
-      }
-    });
-    timer_.start(10);
-  }
-  QStringList texts;
-
- private:
-  QTimer timer_;
-};
-
+using testsupport::MessageCatcher;
 
 // Chooses the item of an open popup as Enter on it does.
 void Choose(QMenu* menu, const QString& text) {

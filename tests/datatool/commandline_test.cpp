@@ -1,30 +1,19 @@
 // The data tool as a user runs it: arguments in, text and exit status out.
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "support/command.h"
 #include "support/tempfolder.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-};
+using Result = testsupport::CommandResult;
 
 // `errors` says where the tool's standard error goes.
 Result RunTool(const std::string& arguments, const char* errors = "2>&1") {
-  const std::string command = std::string(DATATOOL) + " " + arguments + " " + errors;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return testsupport::RunCommand(std::string(DATATOOL) + " " + arguments + " " + errors);
 }
 
 const std::string kData = std::string(SAMPLE_OUT) + "/data";

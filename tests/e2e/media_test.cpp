@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSlider>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -86,15 +85,7 @@ class MediaTest : public ::testing::Test {
   }
   // Takes the slider's handle and lets it go `pixels` further.
   static void DragHandle(QSlider& slider, int pixels) {
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    const QPoint from =
-        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+    const QPoint from = PartOf(slider, QStyle::SC_SliderHandle).center();
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 4; ++step) QTest::mouseMove(&slider, from + QPoint(pixels * step / 4, 0));
     QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(pixels, 0));

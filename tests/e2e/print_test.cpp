@@ -5,12 +5,11 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
 #include "e2e/reader.h"
+#include "support/command.h"
 #include "support/modal.h"
 #include "support/tempfolder.h"
 
@@ -20,14 +19,7 @@ namespace {
 const QSize kWindow(1000, 860);
 constexpr std::int32_t kParis = 4004;
 
-std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  pclose(pipe);
-  return out;
-}
+std::string Output(const std::string& command) { return testsupport::RunCommand(command).out; }
 
 class PrintTest : public ::testing::Test {
  protected:

@@ -30,19 +30,6 @@ QWidget* KeyTarget(QWidget& window) {
   return &window;
 }
 
-QRect PartOf(const QScrollBar& bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.orientation = bar.orientation();
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  option.upsideDown = bar.invertedAppearance();
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
 
 // Appends the menus from `menu` down to the one that holds `item`; false,
 // and `path` as it was, when `item` is not below `menu`.
@@ -55,6 +42,21 @@ bool PathTo(QMenu* menu, const QAction* item, std::vector<QMenu*>& path) {
 }
 
 }  // namespace
+
+QRect PartOf(const QAbstractSlider& control, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&control);
+  option.orientation = control.orientation();
+  option.minimum = control.minimum();
+  option.maximum = control.maximum();
+  option.sliderPosition = control.sliderPosition();
+  option.sliderValue = control.value();
+  option.singleStep = control.singleStep();
+  option.pageStep = control.pageStep();
+  option.upsideDown = control.invertedAppearance();
+  const auto complex = qobject_cast<const QScrollBar*>(&control) ? QStyle::CC_ScrollBar : QStyle::CC_Slider;
+  return control.style()->subControlRect(complex, &option, part, &control);
+}
 
 void Settle() {
   for (int i = 0; i < 3; ++i) {

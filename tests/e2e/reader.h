@@ -10,6 +10,7 @@
 #include "platform/memorysettings.h"
 #include "support/listeddrives.h"
 
+class QAbstractSlider;
 class QScrollBar;
 class QTreeWidget;
 
@@ -18,6 +19,9 @@ class FormMain;
 }
 
 namespace e2e {
+
+// Where a scroll bar or slider draws one of its parts (arrow, thumb, handle).
+QRect PartOf(const QAbstractSlider& control, QStyle::SubControl part);
 
 class Reader {
  public:

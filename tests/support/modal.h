@@ -2,8 +2,10 @@
 // Dialogs in tests answer themselves instead of blocking the test.
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -32,5 +34,25 @@ inline void WhenPopupOpens(std::function<void(QMenu*)> handle) {
   });
   timer->start(10);
 }
+
+// Closes every message box that opens while it lives and keeps its text and icon.
+class MessageCatcher : public QObject {
+ public:
+  MessageCatcher() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts.push_back(box->text());
+        icons.push_back(box->icon());
+        box->accept();
+      }
+    });
+    timer_.start(10);
+  }
+  QStringList texts;
+  std::vector<QMessageBox::Icon> icons;
+
+ private:
+  QTimer timer_;
+};
 
 }  // namespace testsupport
