@@ -84,7 +84,7 @@ QuizView::QuizView(const ViewContext& context, HyperPageView& page)
       figur_(maske_.size(), QImage::Format_RGB32) {
   DrawPawns(maske_, true);
   DrawPawns(figur_, false);
-  timer_ = new QTimer(this);
+  timer_ = new QTimer(&context_.surface);  // a control of the main window, as the clocks of the form are
   timer_->setObjectName("QuizTimer");
   timer_->setInterval(kAmbientMs);
   connect(timer_, &QTimer::timeout, this, &QuizView::QuizTimer);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ TEST_F(QuizTest, TwoPlayersPlayToAWinAndStartAgain) {
   reader_.ChooseMenu("menuViewHome");
   Settle();
   EXPECT_EQ(Quiz().Screen(), 0);
+  EXPECT_FALSE(reader_.Window().Surface()->findChild<QTimer*>("QuizTimer")->isActive());
   testsupport::WhenModalOpens([](QWidget* box) {
     static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
   });
@@ -167,6 +169,19 @@ TEST_F(QuizTest, TwoPlayersPlayToAWinAndStartAgain) {
   Settle();
   ASSERT_EQ(Quiz().Screen(), views::kQuizBoard);
   EXPECT_EQ(Game().Player(1).cell, 18);
+
+  QTimer& ambient = *reader_.Window().Surface()->findChild<QTimer*>("QuizTimer");
+  EXPECT_TRUE(ambient.isActive());
+
+  // A new size while a question is open: the board comes back, the question is dropped.
+  Click(Centre(23));
+  ASSERT_EQ(Quiz().Screen(), views::kQuizQuestion);
+  reader_.ResizeWindow(QSize(940, 700));
+  Settle();
+  EXPECT_EQ(Quiz().Screen(), views::kQuizBoard);
+  EXPECT_EQ(Page().size(), QSize(611, 386));
+  EXPECT_EQ(Game().Player(1).cell, 18);
+  EXPECT_EQ(Game().Current(), 1);
 
   for (int cell : {23, 38, 43, 58}) Play(cell);
   Play(59);
