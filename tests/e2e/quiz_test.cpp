@@ -197,6 +197,37 @@ TEST_F(QuizTest, TwoPlayersPlayToAWinAndStartAgain) {
   EXPECT_EQ(Box(1).text(), QString::fromUtf8("Amélie"));
 }
 
+// "Yes" to a new game resets nothing while the question is asked: the tokens
+// go back to the start on the player screen.
+TEST_F(QuizTest, ANewGameResetsTheTokensOnlyAtThePlayerScreen) {
+  reader_.ChooseMenu("menuViewQuiz");
+  Settle();
+  Click(QPoint(250, 183));  // one player
+  Click(kBegin);
+  ASSERT_EQ(Quiz().Screen(), views::kQuizBoard);
+  Play(2);
+  // Alone, a wrong answer and the pass button leave the turn where it was.
+  Play(3, false);
+  EXPECT_EQ(Game().Current(), 1);
+  const store::QuizCell& pass = Game().Cell(store::kQuizPassButton);
+  Click(QPoint(pass.x + pass.width / 2, pass.y + pass.height / 2));
+  EXPECT_EQ(Game().Current(), 1);
+  ASSERT_EQ(Game().Player(1).cell, 2);
+
+  int cellWhileAsked = 0;
+  testsupport::WhenModalOpens([&](QWidget* box) {
+    cellWhileAsked = Game().Player(1).cell;
+    static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+  });
+  reader_.ChooseMenu("menuViewQuiz");
+  Settle();
+  EXPECT_EQ(cellWhileAsked, 2);
+  ASSERT_EQ(Quiz().Screen(), views::kQuizPlayers);
+  EXPECT_EQ(Game().Player(1).cell, 1);
+  EXPECT_TRUE(Box(1).isVisible());
+  EXPECT_FALSE(Box(2).isVisible());
+}
+
 TEST_F(QuizTest, ADamagedBoardKeepsTheQuizShut) {
   // A board cut short: the quiz says so and nothing is shown.
   const fs::path board = data_.path() / "data" / store::kQuizBoardFile;
