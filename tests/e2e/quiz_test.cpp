@@ -113,6 +113,7 @@ TEST_F(QuizTest, TwoPlayersPlayToAWinAndStartAgain) {
   EXPECT_FALSE(Box(3).isVisible());
   TypeInto(Box(1), QString::fromUtf8("Amélie"));
   TypeInto(Box(2), QString::fromUtf8("Ωmar"));  // no such letter in the names' code page
+  reader_.Window().grab().save("/tmp/e2e-quiz-players.png");
   Click(kBegin);
   ASSERT_EQ(Quiz().Screen(), views::kQuizBoard);
   EXPECT_EQ(Game().Player(1).name, "Am\xe9lie");
