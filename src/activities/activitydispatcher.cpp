@@ -54,8 +54,10 @@ void ActivityDispatcher::Run(const Activity& activity) {
       hooks_.showIdent(activity.ident);
       break;
     }
+    case ActivityKind::Quiz:
+      if (hooks_.quiz) hooks_.quiz(activity.ident);
+      break;
     case ActivityKind::UnitConverter:  // the converter of measures is not built yet
-    case ActivityKind::Quiz:           // nor is the quiz
     case ActivityKind::None: break;
   }
 }

@@ -33,6 +33,8 @@ struct ActivityHooks {
   std::function<std::string()> currentMediaName;
   // Ends the viewer through its normal shutdown.
   std::function<void()> endViewer;
+  // Every quiz number: 6, 100, 110 to 112, 115 to 120.
+  std::function<void(int number)> quiz;
 };
 
 // The folders the activities find their programs and the poem file in; each
@@ -48,8 +50,8 @@ class ActivityDispatcher : public QObject {
  public:
   ActivityDispatcher(QWidget* window, ActivityFolders folders, ActivityHooks hooks);
 
-  // A number the table does not hold does nothing. The quiz numbers and the
-  // converter of measures (5) do nothing until those views exist.
+  // A number the table does not hold does nothing. The converter of
+  // measures (5) does nothing until it exists.
   void RunActivity(int number);
   // Runs the program `name` ("x" or "x.exe") of the activity folder and waits
   // for it; the page comes back afterwards. A name that would leave the folder

@@ -95,6 +95,8 @@ FormMain& Application::LoadMainWindow() {
   views_->SetActivityHook([this](int number) { activities_->RunActivity(number); });
   views_->HyperPage().SetProgramHook([this](const std::string& name) { activities_->RunActivityProgram(name); });
   views_->HyperPage().SetTipHook([this] { return NextTip(store_); });
+  views_->Quiz().Connect(QuizSteps(), {&state_.settings.PlayerNames, &state_.settings.PlayerCount});
+  QObject::connect(main.MenuItem("menuViewQuiz"), &QAction::triggered, &main, [this] { views_->Quiz().StartQuiz(); });
   QObject::connect(main.MenuItem("menuHelpAbout"), &QAction::triggered, &main, [this, &main] {
     views_->StopMedia();
     FormInfo(&main, media_->Control(), state_.media).exec();
@@ -124,6 +126,28 @@ void Application::StopAllMedia() {
   for (const char* command : {"Stop MCI", "Close MCI", "close avi"}) media_->Control().SendMci(command);
 }
 
+views::QuizView& Application::quiz() { return views_->Quiz(); }
+
+views::QuizHooks Application::QuizSteps() {
+  views::QuizHooks hooks;
+  hooks.showQuiz = [this](int type) {
+    store::DocumentRecord& document = dispatcher_.CurrentDocument;
+    document.Domain = 0;
+    document.Title = "Quiz";
+    document.DocType = static_cast<std::uint8_t>(type);
+    dispatcher_.ShowDocument();
+  };
+  // The screens change without the dispatcher, which must still know the one shown.
+  hooks.setDocType = [this](int type) {
+    dispatcher_.CurrentDocument.DocType = dispatcher_.PreviousDocument.DocType = static_cast<std::uint8_t>(type);
+  };
+  hooks.closeSearchTool = [this] { formMain_->CloseSearchTool(); };
+  hooks.fillKeywordList = [this] { searchToolController_->FillKeywordList(); };
+  hooks.setStatusPanel = [this](int panel, const QString& text) { formMain_->SetStatusPanel(panel, text); };
+  hooks.dataFolder = [this] { return state_.folders.DataFolder; };
+  return hooks;
+}
+
 activities::ActivityHooks Application::ActivitySteps() {
   activities::ActivityHooks hooks;
   hooks.openSearchTool = [this] { formMain_->ShowSearchTool(); };
@@ -141,6 +165,7 @@ activities::ActivityHooks Application::ActivitySteps() {
   hooks.stopMedia = [this] { views_->StopMedia(); };
   hooks.currentMediaName = [this] { return dispatcher_.CurrentDocument.MediaName; };
   hooks.endViewer = [this] { formMain_->close(); };
+  hooks.quiz = [this](int number) { views_->Quiz().RunActivity(number); };
   return hooks;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/settingsstore.h"
 #include "search/searchtoolstate.h"
 #include "search/visitedring.h"
+#include "views/quizview.h"
 
 namespace views {
 struct ViewContext;
@@ -59,6 +60,7 @@ class Application {
   Dispatcher& dispatcher() { return dispatcher_; }
   MediaServices& media() { return *media_; }
   activities::ActivityDispatcher& activities() { return *activities_; }
+  views::QuizView& quiz();
 
  private:
   DispatchHooks Hooks();
@@ -66,6 +68,7 @@ class Application {
   // Loads FormMain and makes everything that hangs on it.
   FormMain& LoadMainWindow();
   views::ViewContext MakeViewContext();
+  views::QuizHooks QuizSteps();
   activities::ActivityHooks ActivitySteps();
   // The poem and other articles made in memory.
   void ShowMadeArticle(const std::string& title, const std::string& body);

@@ -14,6 +14,7 @@
 #include "views/mapview.h"
 #include "views/mediatextview.h"
 #include "views/modelview.h"
+#include "views/quizview.h"
 #include "views/slideshowview.h"
 #include "views/stopmedia.h"
 #include "views/timelineview.h"
@@ -44,6 +45,9 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   auto hyperPage = std::make_unique<views::HyperPageView>(context_, *articleArea_);
   hyperPage_ = hyperPage.get();
   for (int type : {store::kItinerary, store::kActivity}) dispatcher_.Register(type, *hyperPage);
+  auto quiz = std::make_unique<views::QuizView>(context_, *hyperPage);
+  quiz_ = quiz.get();
+  for (int type = views::kQuizBoard; type <= views::kQuizFeedback; ++type) dispatcher_.Register(type, *quiz);
   dispatcher_.Register(store::kSound, *sound);
   dispatcher_.Register(store::kVideo, *video);
   dispatcher_.Register(store::kSlideShow, *slideShow);
@@ -63,6 +67,7 @@ ViewsController::ViewsController(FormMain& window, views::ViewContext context, D
   views_.push_back(std::move(timeline));
   views_.push_back(std::move(model));
   views_.push_back(std::move(map));
+  views_.push_back(std::move(quiz));
   // The command lines that the views add to the sidebar.
   QObject::connect(window.Sidebar(), &SidebarWidget::ActionClicked, player_.get(), [this](int action) {
     if (action == kSidebarNextSlide) slideShow_->NextSlide();

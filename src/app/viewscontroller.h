@@ -15,6 +15,7 @@ namespace views {
 class ArticleArea;
 class HyperPageView;
 class MediaPlayer;
+class QuizView;
 class SlideShowView;
 }
 
@@ -41,6 +42,8 @@ class ViewsController {
   void TakePageDown();
   // The hyperpage view, whose activity, program and tip hooks their owners set.
   views::HyperPageView& HyperPage() { return *hyperPage_; }
+  // The quiz, whose hooks and settings the application connects.
+  views::QuizView& Quiz() { return *quiz_; }
 
  private:
   FormMain& window_;
@@ -51,6 +54,7 @@ class ViewsController {
   std::unique_ptr<views::MediaPlayer> player_;
   views::SlideShowView* slideShow_ = nullptr;  // one of views_
   views::HyperPageView* hyperPage_ = nullptr;  // one of views_
+  views::QuizView* quiz_ = nullptr;            // one of views_
   std::vector<std::unique_ptr<views::DocumentView>> views_;
 };
 

@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 120> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -113,6 +113,26 @@ constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
     {292, "Historique"},
     {293, "Favoris"},
     {294, "Visite"},
+    {501, "Histoire"},
+    {502, "Arts et culture"},
+    {503, "Sciences"},
+    {504, "Technique"},
+    {505, "Société"},
+    {506, "Informatique"},
+    {507, "Géographie"},
+    {508, "Divers"},
+    {511, "difficile"},
+    {512, "moyen"},
+    {513, "facile"},
+    {519, "La partie n'est pas terminée. Souhaitez-vous vraiment commencer une nouvelle partie ?"},
+    {520, "BMP:quiz_lg:SND:FXHARP:INT:175,325,230,377,100,SIL,fxclick"},
+    {521,
+     "BMP:quiz_FR:INT:218,183,262,225,110,SIL,fxclick:INT:216,243,261,287,111,SIL,fxclick:INT:215,299,262,347,"
+     "112,SIL,fxclick"},
+    {522,
+     "BMP:quiz_st:INT:229,163,270,203,115,SIL,SIL:INT:231,203,272,242,116,SIL,SIL:INT:230,244,271,283,117,SIL,SIL:"
+     "INT:231,283,272,323,118,SIL,SIL:INT:356,322,474,363,119,SIL,fxclick"},
+    {523, "BMP:QUIZ_EN:INT:217,264,435,303,120,SIL,fxclick:INT:218,304,470,344,121,SIL,fxclick"},
     {720, "Savoria 1999 - CD N°1"},
     {721, "Vidéothèque - CD N°2"},
     {730,
@@ -171,6 +191,9 @@ constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
     {9040,
      "Les notes dépassent 32 767 caractères : seuls les 32 767 premiers caractères ont été enregistrés dans "
      "le favori."},
+    {9070,
+     "Le quiz ne peut pas démarrer : le plateau ou les questions sont absents ou endommagés. Réinstallez "
+     "Savoria 1999."},
 }};
 
 }  // namespace

@@ -60,6 +60,13 @@ inline constexpr int kStrAssiCaption = 289;        // 289, the step, 290
 inline constexpr int kStrAssiCaptionEnd = 290;
 inline constexpr int kStrAssiAskRestart = 291;
 inline constexpr int kStrHistoryTab = 292;         // 292..294: status of tabs 4..6
+inline constexpr int kStrQuizCategory = 500;      // 500 + category 1..8
+inline constexpr int kStrQuizLevel = 510;         // 510 + level 1..3
+inline constexpr int kStrQuizAskRestart = 519;
+inline constexpr int kStrQuizTitlePage = 520;     // 520..523: the quiz's hyperpage screens
+inline constexpr int kStrQuizQuestionPage = 521;
+inline constexpr int kStrQuizPlayerPage = 522;
+inline constexpr int kStrQuizWinnerPage = 523;
 inline constexpr int kStrCd1Name = 720;
 inline constexpr int kStrCd2Name = 721;
 inline constexpr int kStrInetStart = 730;
@@ -72,6 +79,7 @@ inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
 inline constexpr int kStrIndexUnreadable = 9003;
 inline constexpr int kStrFavNotesCut = 9040;
+inline constexpr int kStrQuizCannotStart = 9070;
 
 // An unknown number gives the empty text.
 std::string_view LoadResString(int number);

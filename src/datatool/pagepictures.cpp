@@ -213,6 +213,15 @@ PageDescription ParsePageDescription(const std::string& text, const std::filesys
   return d;
 }
 
+PageDescription ReadPageDescription(const std::filesystem::path& sources, const std::string& name) {
+  const auto file = sources / "pages" / (name + ".txt");
+  if (!std::filesystem::exists(file)) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParsePageDescription(text.str(), file);
+}
+
 QImage DrawPagePicture(const hyperpage::PageScript& page, const PageDescription& d) {
   QImage picture(kPageWidth, kPageHeight * kBands, QImage::Format_RGB32);
   QPainter p(&picture);
@@ -249,15 +258,7 @@ void WritePagePictures(const std::vector<SourceDocument>& documents, const std::
     }
     if (page.picture.empty() || !done.insert(page.picture).second) continue;
     const std::string name = common::Cp1252ToUtf8(page.picture);
-    PageDescription description;
-    const auto descriptionFile = sources / "pages" / (name + ".txt");
-    if (std::filesystem::exists(descriptionFile)) {
-      std::ifstream in(descriptionFile, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      description = ParsePageDescription(text.str(), descriptionFile);
-    }
-    SaveImage(DrawPagePicture(page, description), mediaFolder / "bmp" / (name + ".dbi"), "PNG");
+    SaveImage(DrawPagePicture(page, ReadPageDescription(sources, name)), mediaFolder / "bmp" / (name + ".dbi"), "PNG");
   }
 }
 

@@ -31,6 +31,9 @@ struct PageDescription {
 // Parses a description; throws SourceError naming `file` for a line it does not know.
 PageDescription ParsePageDescription(const std::string& text, const std::filesystem::path& file);
 
+// The description SOURCES/pages/NAME.txt (NAME in UTF-8), or none when it is absent.
+PageDescription ReadPageDescription(const std::filesystem::path& sources, const std::string& name);
+
 // The whole picture: four bands of 386 rows, 611 pixels wide.
 QImage DrawPagePicture(const hyperpage::PageScript& page, const PageDescription& description);
 

@@ -11,6 +11,8 @@
 #include "datatool/aboutpictures.h"
 #include "datatool/backgrounds.h"
 #include "datatool/poemsource.h"
+#include "datatool/quizpictures.h"
+#include "datatool/quizsource.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
 #include "datatool/fulltextbuilder.h"
@@ -144,6 +146,19 @@ void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents) {
   }
 }
 
+void WriteQuiz(const std::filesystem::path& sources, const std::filesystem::path& out) {
+  const auto quiz = sources / "quiz";
+  if (!std::filesystem::is_directory(quiz)) return;
+  const std::string data = (out / "data").string() + "/";
+  const auto bmp = out / "cd1" / "media" / "bmp";
+  std::filesystem::create_directories(out / "data");
+  std::filesystem::create_directories(bmp);
+  const store::QuizBoard board = ReadQuizBoardSource(quiz / "board.txt");
+  store::WriteQuizBoard(data, board);
+  WriteQuizPictures(board, sources, bmp);
+  if (HasQuizQuestions(quiz)) store::WriteQuizQuestionFile(data, ReadQuizQuestions(quiz));
+}
+
 void WriteDiscImages(const std::filesystem::path& out) {
   for (const char* folder : {"bmp", "wave", "3dm", "smallbmp", "inter"})
     std::filesystem::create_directories(out / "cd1" / "media" / folder);
@@ -211,6 +226,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   // Sources without poems leave the viewer without a poem file, which it takes as empty.
   if (std::filesystem::is_directory(sources / "poems"))
     WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");
+  WriteQuiz(sources, out);
   const auto media = out / "cd1" / "media";
   WriteTimelinePictures(timeline, media / "bmp");
   WriteDocumentPictures(documents, media);

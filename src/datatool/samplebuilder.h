@@ -27,6 +27,11 @@ void WriteEncyclopedia(std::vector<SourceDocument>& documents, std::vector<store
 // Sets PrevIdent/NextIdent of every document by title order (ties by ident).
 void LinkAlphabeticalChain(std::vector<store::StoredDocument*>& documents);
 
+// Writes the quiz of SRC/quiz: the board into OUT/data and its pictures into
+// the first disc, and the questions when the sources hold any; without
+// question files the viewer has no questions and its quiz cannot start.
+void WriteQuiz(const std::filesystem::path& sources, const std::filesystem::path& out);
+
 // Writes the two disc folders with their markers and empty media folders.
 void WriteDiscImages(const std::filesystem::path& out);
 

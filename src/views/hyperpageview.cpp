@@ -203,6 +203,7 @@ bool HyperPageView::eventFilter(QObject* watched, QEvent* event) {
       QPainter painter(&Out());
       const QRect dirty = static_cast<QPaintEvent*>(event)->rect();
       painter.drawImage(dirty.topLeft(), shown_, dirty);
+      if (paintOver_) paintOver_(painter);
       return true;
     }
     case QEvent::MouseMove: {

@@ -14,6 +14,7 @@
 #include "views/viewcontext.h"
 
 class QFrame;
+class QPainter;
 class QTimer;
 
 namespace views {
@@ -36,6 +37,9 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   void SetProgramHook(std::function<void(const std::string&)> run) { runProgram_ = std::move(run); }
   // The tip comes as UTF-8, as the string table holds it.
   void SetTipHook(std::function<std::string()> next) { nextTip_ = std::move(next); }
+
+  // Draws over the page after each paint: the printed texts of the quiz.
+  void SetPaintHook(std::function<void(QPainter&)> paint) { paintOver_ = std::move(paint); }
 
   const hyperpage::HyperPageClass& Page() const { return page_; }
 
@@ -70,6 +74,7 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   std::function<void(int)> runActivity_;
   std::function<void(const std::string&)> runProgram_;
   std::function<std::string()> nextTip_;
+  std::function<void(QPainter&)> paintOver_;
 };
 
 }  // namespace views

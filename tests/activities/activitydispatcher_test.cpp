@@ -58,6 +58,7 @@ class ActivityDispatcherTest : public ::testing::Test {
     hooks.stopMedia = [this] { Note("stop media"); };
     hooks.currentMediaName = [] { return std::string("ZEN01   "); };
     hooks.endViewer = [this] { Note("end"); };
+    hooks.quiz = [this](int number) { Note("quiz " + std::to_string(number)); };
     dispatcher_ = std::make_unique<ActivityDispatcher>(
         &window_, ActivityFolders{dataFolder_, programFolder_, media_}, std::move(hooks));
   }
@@ -86,9 +87,11 @@ TEST_F(ActivityDispatcherTest, EachNumberDoesWhatTheTableSays) {
       {1, "search tool"},     {3, "back"},           {4, "help"},           {121, "start page"},
       {200, "show 61130"},    {207, "show 61130"},   {210, "show 61131"},   {213, "show 61131"},
       {220, "show 61132"},    {227, "show 61132"},
-      // Numbers outside the table, and the quiz and converter that are not built yet.
+      {6, "quiz 6"},          {100, "quiz 100"},     {110, "quiz 110"},     {112, "quiz 112"},
+      {115, "quiz 115"},      {118, "quiz 118"},     {119, "quiz 119"},     {120, "quiz 120"},
+      // Numbers outside the table, and the converter that is not built yet.
       {0, ""},   {2, ""},   {8, ""},   {14, ""},  {-1, ""},  {99, ""},  {122, ""},  {208, ""},  {214, ""},
-      {228, ""}, {233, ""}, {32767, ""}, {5, ""}, {6, ""}, {100, ""}, {110, ""}, {115, ""}, {119, ""}, {120, ""},
+      {228, ""}, {233, ""}, {32767, ""}, {5, ""}, {101, ""}, {109, ""}, {113, ""}, {114, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.number), c.effect) << c.number;
 }

@@ -19,6 +19,20 @@ TEST(StringTable, TextsStandAsWritten) {
   EXPECT_EQ(LoadResString(4), "");
 }
 
+// The quiz's names of categories and levels frame numbers the table does not hold.
+TEST(StringTable, QuizCategoriesAndLevelsByNumber) {
+  EXPECT_EQ(LoadResString(kStrQuizCategory), "");
+  EXPECT_EQ(LoadResString(kStrQuizCategory + 1), "Histoire");
+  EXPECT_EQ(LoadResString(kStrQuizCategory + 5), "Société");
+  EXPECT_EQ(LoadResString(kStrQuizCategory + 8), "Divers");
+  EXPECT_EQ(LoadResString(kStrQuizCategory + 9), "");
+  EXPECT_EQ(LoadResString(kStrQuizLevel + 1), "difficile");
+  EXPECT_EQ(LoadResString(kStrQuizLevel + 3), "facile");
+  EXPECT_EQ(LoadResString(kStrQuizLevel + 4), "");
+  EXPECT_TRUE(LoadResString(kStrQuizAskRestart).starts_with("La partie n'est pas terminée."));
+  EXPECT_TRUE(LoadResString(kStrQuizWinnerPage).starts_with("BMP:QUIZ_EN:INT:217,264,435,303,120"));
+}
+
 // The count stands between two texts; found by number, each text only once the
 // table is sorted.
 TEST(StringTable, TheUpdateTextsFrameTheCountAndQuoteTheButton) {

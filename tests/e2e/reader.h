@@ -26,8 +26,9 @@ QRect PartOf(const QAbstractSlider& control, QStyle::SubControl part);
 class Reader {
  public:
   Reader();
-  // False when the program did not come up.
-  bool Start(QSize window);
+  // False when the program did not come up. The data files are the sample's
+  // unless another installation folder is given.
+  bool Start(QSize window, const std::string& dataFolder = {});
   // The shell's Favorites folder the program will find at start-up.
   void SetFavorites(const std::string& shellFolder);
 

@@ -86,7 +86,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuViewTimelines", "C&hronologies", {}, true},
             {"", "", {}, false},
             {"menuViewUnits", "Convertisseur d'&unités", {}, false},
-            {"menuViewQuiz", "&Quiz", {}, false}});
+            {"menuViewQuiz", "&Quiz", {}, true}});
   AddItems(*AddMenu(bar, "menuHelp", "&?"),
            {{"menuHelpIndex", "&Index", Qt::Key_F1, true},
             {"menuHelpUsage", "&Utilisation de l'aide", {}, true},
