@@ -10,6 +10,7 @@
 #include "common/cp1252.h"
 #include "common/letters.h"
 #include "common/stringtable.h"
+#include "tools/forms/formunit.h"
 
 namespace activities {
 namespace {
@@ -54,8 +55,8 @@ void ActivityDispatcher::Run(const Activity& activity) {
       hooks_.showIdent(activity.ident);
       break;
     }
-    case ActivityKind::UnitConverter:  // the converter of measures is not built yet
-    case ActivityKind::Quiz:           // nor is the quiz
+    case ActivityKind::UnitConverter: tools::FormUnit(folders_.dataFolder, window_).exec(); break;
+    case ActivityKind::Quiz:  // the quiz is not built yet
     case ActivityKind::None: break;
   }
 }

@@ -48,8 +48,8 @@ class ActivityDispatcher : public QObject {
  public:
   ActivityDispatcher(QWidget* window, ActivityFolders folders, ActivityHooks hooks);
 
-  // A number the table does not hold does nothing. The quiz numbers and the
-  // converter of measures (5) do nothing until those views exist.
+  // A number the table does not hold does nothing. The quiz numbers do
+  // nothing until the quiz exists.
   void RunActivity(int number);
   // Runs the program `name` ("x" or "x.exe") of the activity folder and waits
   // for it; the page comes back afterwards. A name that would leave the folder

@@ -2,7 +2,6 @@
 // companion. Without --print it opens its window; closing it ends the program.
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <iostream>
 #include <random>
 
@@ -57,9 +56,8 @@ int main(int argc, char** argv) {
   companion::FormTDH form(settings, registry,
                           {line->date.value_or(Today()), line->tab, line->k, companion::DefaultHandOverFolder(),
                            QCoreApplication::applicationFilePath(),
-                           [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+                           companion::DesktopOpen});
   form.show();
   if (qEnvironmentVariableIsSet("VARELO99_EXIT_AFTER_FIRST_PAINT")) platform::qt::ExitAfterFirstPaint(form);
-  form.exec();
-  return 0;
+  return QApplication::exec();
 }

@@ -1,12 +1,15 @@
 #include "datatool/checkcommand.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
+#include "common/cp1252.h"
 #include "companion/tdhfile.h"
 #include "datatool/tdhsource.h"
 #include "store/documentstore.h"
 #include "store/storeerror.h"
+#include "tools/unitfile.h"
 
 namespace datatool {
 namespace {
@@ -73,6 +76,25 @@ void CheckTdhFile(const std::string& dataFolder, const DocumentExists& exists, R
   }
 }
 
+void CheckUnitFile(const std::string& dataFolder, Report& report) {
+  const std::string name = tools::kUnitFile;
+  try {
+    tools::UnitFile file(dataFolder + name);
+    const auto categories = file.Categories();
+    if (categories.empty()) report.Fault(name + " : aucune catégorie");
+    for (const auto& category : categories) {
+      const std::string where = name + ", " + common::Cp1252ToUtf8(category.Name) + " : ";
+      const auto units = file.Units(category.FirstUnit);
+      if (units.empty()) report.Fault(where + "aucune unité");
+      for (const auto& unit : units)
+        if (!std::isfinite(unit.Factor) || unit.Factor <= 0)
+          report.Fault(where + "facteur invalide pour " + common::Cp1252ToUtf8(unit.Name));
+    }
+  } catch (const tools::UnitFileError& e) {
+    report.Fault(e.what());
+  }
+}
+
 }  // namespace
 
 int RunCheckCommand(const std::string& dataFolder, std::ostream& out, std::ostream& err) {
@@ -91,6 +113,7 @@ int RunCheckCommand(const std::string& dataFolder, std::ostream& out, std::ostre
     }
   };
   CheckTdhFile(dataFolder, exists, report);
+  CheckUnitFile(dataFolder, report);
   if (report.faults == 0) out << "aucune erreur\n";
   return report.faults == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // `check DATA`: validates the data files of an installation that the viewer
-// and the companion read record by record. Faults go to `err` as "erreur : ..."
+// and the companion read record by record (the day-in-history file and the
+// converter's table). Faults go to `err` as "erreur : ..."
 // lines, gaps that the programs survive as "avertissement : ..." lines.
 #include <ostream>
 #include <string>

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -55,6 +57,10 @@ QFrame* Line(QWidget* parent, const char* name, int y, const QColor& colour) {
 
 }  // namespace
 
+bool DesktopOpen(const QUrl& url) {
+  return QDesktopServices::openUrl(url) || QProcess::startDetached("gio", {"open", url.toLocalFile()});
+}
+
 QString DefaultHandOverFolder() {
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (!runtime.isEmpty()) return runtime;
@@ -73,7 +79,6 @@ FormTDH::FormTDH(platform::SettingsStore& settings, platform::Registry& registry
   setObjectName("FormTDH");
   setWindowTitle("Savoria 1999");
   setFixedSize(kWidth, kHeight);
-  setAttribute(Qt::WA_DeleteOnClose, false);
   BuildControls();
   tab_ = options_.tab.value_or(StartTab(common::GetSetting(settings_, kTdhTabSetting)));
   {

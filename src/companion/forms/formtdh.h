@@ -71,6 +71,10 @@ class FormTDH : public QDialog {
   app::FormHelp* help_ = nullptr;
 };
 
+// The desktop's "open" for a file: through Qt's desktop services (xdg-open),
+// or "gio open" where those find no handler.
+bool DesktopOpen(const QUrl& url);
+
 // The folder of the hand-over favourite: the user's runtime folder, or the
 // cache when there is none; never the program's folder, which is not writable
 // once installed.
