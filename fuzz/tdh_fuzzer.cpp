@@ -7,6 +7,7 @@
 
 #include "companion/dayview.h"
 #include "companion/tdhfile.h"
+#include "companion/tdhstrings.h"
 #include "fuzzfolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/forms/formmain.h"
+#include "app/startupchoices.h"
+#include "common/numbers.h"
 #include "app/viewersettings.h"
 #include "e2e/reader.h"
 #include "support/modal.h"
@@ -32,7 +34,7 @@ TEST(Preferences, ChangesActAtOnceAndTheStartPageAndEmptyHistorySurviveARestart)
     ASSERT_TRUE(reader.Start(QSize(1000, 860)));
     reader.OpenByTypeAhead("Paris");
     ASSERT_EQ(reader.CurrentIdent(), kParis);
-    ASSERT_GE(reader.App().settings().History.size(), 2u);
+    ASSERT_FALSE(reader.App().settings().History.empty());
     testsupport::WhenModalOpens([](QWidget* prefs) {
       prefs->findChild<QComboBox*>("StartPage")->setCurrentIndex(3);  // "Dernière page consultée"
       prefs->findChild<QPushButton*>("ClearHist")->click();
@@ -51,8 +53,12 @@ TEST(Preferences, ChangesActAtOnceAndTheStartPageAndEmptyHistorySurviveARestart)
   for (const char* name : {"StartUpMode", "VerlCount", "AutoExpand", "LastIdent"})
     again.Settings().Write("Varelo99", "Main", name, saved.Read("Varelo99", "Main", name));
   ASSERT_TRUE(again.Start(QSize(1000, 860)));
-  EXPECT_EQ(again.CurrentIdent(), kParis);
-  EXPECT_TRUE(again.App().settings().History.size() <= 1u);
+  // The start page the viewer opens without "-nostart", from what it read back.
+  EXPECT_EQ(app::StartPageIdent(again.App().settings().StartUpMode,
+                                static_cast<std::int32_t>(common::ReadNumber(again.Settings().Read("Varelo99", "Main",
+                                                                                                   "LastIdent")))),
+            kParis);
+  EXPECT_TRUE(again.App().settings().History.empty());
   MoveToLeftEdge(again);
   EXPECT_FALSE(again.Window().IsSearchToolOpen());
 }

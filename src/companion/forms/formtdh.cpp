@@ -97,7 +97,7 @@ void FormTDH::BuildControls() {
   tabPanel_ = Place(new QTabBar(this), "TabPanel", 8, 44, kWidth - 16, 24);
   for (const char* name : kTabNames) tabPanel_->addTab(QString::fromUtf8(name));
   tabPanel_->setDrawBase(false);
-  auto* panel = Place(new QWidget(this), "SSPanel1", 8, 68, kWidth - 16, 142);
+  auto* panel = Place(new QWidget(this), "SSPanel1", 8, 68, kWidth - 16, 154);
   panel->setAutoFillBackground(true);
   QPalette tips = panel->palette();
   tips.setColor(QPalette::Window, tips.color(QPalette::ToolTipBase));
@@ -107,17 +107,17 @@ void FormTDH::BuildControls() {
   image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   logo_ = Place(new QLabel(panel), "logo", 48, 8, 10, 16);
   logo_->setFont(QFont("Arial", 10, QFont::Bold));
-  schlag_ = Place(new QLabel(panel), "Schlag", 48, 30, kWidth - 16 - 56, 106);
+  schlag_ = Place(new QLabel(panel), "Schlag", 48, 30, kWidth - 16 - 56, 120);
   schlag_->setFont(QFont("Arial", 10));
   schlag_->setWordWrap(true);
   schlag_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  nachschlag_ = Button(this, "&Afficher l'article", "Nachschlag", 8, 218, 160);
-  auto* help = Button(this, "A&ide", "Command2", 176, 218, 90);
-  Line(this, "Line1", 252, QColor(128, 128, 128));
-  Line(this, "Line2", 253, Qt::white);
+  nachschlag_ = Button(this, "&Afficher l'article", "Nachschlag", 8, 228, 160);
+  auto* help = Button(this, "A&ide", "Command2", 176, 228, 90);
+  Line(this, "Line1", 259, QColor(128, 128, 128));
+  Line(this, "Line2", 260, Qt::white);
   startTdh_ = Place(new QCheckBox(QString::fromUtf8("Afficher l'éphéméride à chaque ouverture de &session"), this),
-                    "StartTDH", 8, 262, 400, 22);
-  auto* closeIt = Button(this, "&Quitter", "CloseIT", kWidth - 98, 260, 90);
+                    "StartTDH", 8, 266, 400, 22);
+  auto* closeIt = Button(this, "&Quitter", "CloseIT", kWidth - 98, 264, 90);
   closeIt->setAutoDefault(false);
   connect(tabPanel_, &QTabBar::currentChanged, this, &FormTDH::ChangeTab);
   connect(nachschlag_, &QPushButton::clicked, this, &FormTDH::OpenArticle);
