@@ -86,11 +86,21 @@ TEST_F(ActivityDispatcherTest, EachNumberDoesWhatTheTableSays) {
       {1, "search tool"},     {3, "back"},           {4, "help"},           {121, "start page"},
       {200, "show 61130"},    {207, "show 61130"},   {210, "show 61131"},   {213, "show 61131"},
       {220, "show 61132"},    {227, "show 61132"},
-      // Numbers outside the table, and the quiz and converter that are not built yet.
+      // Numbers outside the table, and the quiz that is not built yet.
       {0, ""},   {2, ""},   {8, ""},   {14, ""},  {-1, ""},  {99, ""},  {122, ""},  {208, ""},  {214, ""},
-      {228, ""}, {233, ""}, {32767, ""}, {5, ""}, {6, ""}, {100, ""}, {110, ""}, {115, ""}, {119, ""}, {120, ""},
+      {228, ""}, {233, ""}, {32767, ""}, {6, ""}, {100, ""}, {110, ""}, {115, ""}, {119, ""}, {120, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.number), c.effect) << c.number;
+}
+
+TEST_F(ActivityDispatcherTest, FiveOpensTheUnitConverterOverTheWindow) {
+  QString opened;
+  testsupport::WhenModalOpens([&opened](QWidget* dialog) {
+    opened = dialog->objectName();
+    dialog->close();
+  });
+  EXPECT_EQ(Run(5), "");
+  EXPECT_EQ(opened, "FormUnit");
 }
 
 TEST_F(ActivityDispatcherTest, LastChosenWordOfEachKindIsKept) {
