@@ -11,7 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabBar>
 #include <chrono>
 
@@ -53,6 +54,21 @@ QFrame* Line(QWidget* parent, const char* name, int y, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);
   line->setPalette(palette);
   return line;
+}
+
+// A leaf of a wall calendar. Drawn rather than taken from the icon theme,
+// whose lookup costs the start-up more than the whole window.
+QPixmap CalendarPicture() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(Qt::white);
+  p.drawRect(3, 4, 25, 25);
+  p.fillRect(4, 5, 24, 7, QColor(190, 30, 30));
+  p.setPen(QColor(120, 120, 120));
+  for (int y = 16; y <= 25; y += 4) p.drawLine(7, y, 24, y);
+  return picture;
 }
 
 }  // namespace
@@ -104,7 +120,7 @@ void FormTDH::BuildControls() {
   tips.setColor(QPalette::WindowText, tips.color(QPalette::ToolTipText));
   panel->setPalette(tips);
   auto* image = Place(new QLabel(panel), "Image1", 8, 8, 32, 32);
-  image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  image->setPixmap(CalendarPicture());
   logo_ = Place(new QLabel(panel), "logo", 48, 8, 10, 16);
   logo_->setFont(QFont("Arial", 10, QFont::Bold));
   schlag_ = Place(new QLabel(panel), "Schlag", 48, 30, kWidth - 16 - 56, 120);
