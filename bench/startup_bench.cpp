@@ -1,6 +1,7 @@
 // Time from starting a program to the end of its first paint, and its resident
-// memory then: the viewer on the sample encyclopedia next to a minimal Qt
-// Widgets program showing one window, in the same run. Both end themselves
+// memory then: the viewer on the sample encyclopedia and the day-in-history
+// companion next to a minimal Qt Widgets program showing one window, in the
+// same run. Both end themselves
 // right after that paint.
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -52,6 +53,9 @@ void Measure(benchmark::State& state, const std::string& program) {
 
 void BM_StartupViewer(benchmark::State& state) { Measure(state, std::string(BENCH_BIN) + "/varelo99 -nostart"); }
 void BM_StartupViewerStartPage(benchmark::State& state) { Measure(state, std::string(BENCH_BIN) + "/varelo99"); }
+void BM_StartupCompanion(benchmark::State& state) {
+  Measure(state, std::string(BENCH_BIN) + "/tdh --date 1998-07-14");
+}
 void BM_StartupMinimalQt(benchmark::State& state) { Measure(state, std::string(BENCH_OUT) + "/minimalwindow"); }
 void BM_StartupMinimalQtWithText(benchmark::State& state) {
   Measure(state, std::string(BENCH_OUT) + "/minimalwindow --label");
@@ -60,6 +64,7 @@ void BM_StartupMinimalQtWithText(benchmark::State& state) {
 BENCHMARK(BM_StartupMinimalQt)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupMinimalQtWithText)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewerStartPage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupCompanion)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewer)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

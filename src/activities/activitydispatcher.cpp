@@ -10,6 +10,7 @@
 #include "common/cp1252.h"
 #include "common/letters.h"
 #include "common/stringtable.h"
+#include "tools/forms/formunit.h"
 
 namespace activities {
 namespace {
@@ -57,7 +58,7 @@ void ActivityDispatcher::Run(const Activity& activity) {
     case ActivityKind::Quiz:
       if (hooks_.quiz) hooks_.quiz(activity.ident);
       break;
-    case ActivityKind::UnitConverter:  // the converter of measures is not built yet
+    case ActivityKind::UnitConverter: tools::FormUnit(folders_.dataFolder, window_).exec(); break;
     case ActivityKind::None: break;
   }
 }

@@ -50,8 +50,7 @@ class ActivityDispatcher : public QObject {
  public:
   ActivityDispatcher(QWidget* window, ActivityFolders folders, ActivityHooks hooks);
 
-  // A number the table does not hold does nothing. The converter of
-  // measures (5) does nothing until it exists.
+  // A number the table does not hold does nothing.
   void RunActivity(int number);
   // Runs the program `name` ("x" or "x.exe") of the activity folder and waits
   // for it; the page comes back afterwards. A name that would leave the folder

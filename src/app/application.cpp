@@ -2,6 +2,7 @@
 
 #include "app/nexttip.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -21,12 +22,14 @@
 #include "app/sidebarcontroller.h"
 #include "app/viewscontroller.h"
 #include "views/hyperpageview.h"
+#include "tools/forms/formprefs.h"
 
 namespace app {
 
 Application::Application(platform::SettingsStore& settings, platform::Registry& registry,
                          const platform::CdDrives& drives)
     : store_(settings),
+      registry_(registry),
       media_(MediaServices::Create(state_.media)),
       dispatcher_(Hooks()),
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
@@ -93,6 +96,8 @@ FormMain& Application::LoadMainWindow() {
       &main, activities::ActivityFolders{state_.folders.DataFolder, state_.folders.ProgramFolder, state_.media},
       ActivitySteps());
   views_->SetActivityHook([this](int number) { activities_->RunActivity(number); });
+  QObject::connect(main.MenuItem("menuViewUnits"), &QAction::triggered, &main, [this] { activities_->RunActivity(5); });
+  QObject::connect(main.MenuItem("menuDateiPrefs"), &QAction::triggered, &main, [this] { ShowPreferences(); });
   views_->HyperPage().SetProgramHook([this](const std::string& name) { activities_->RunActivityProgram(name); });
   views_->HyperPage().SetTipHook([this] { return NextTip(store_); });
   views_->Quiz().Connect(QuizSteps(), {&state_.settings.PlayerNames, &state_.settings.PlayerCount});
@@ -119,6 +124,21 @@ FormMain& Application::LoadMainWindow() {
     views_->FollowLayout();
   });
   return main;
+}
+
+void Application::ShowPreferences() {
+  ViewerSettings& settings = state_.settings;
+  tools::PrefsHooks hooks{settings.StartUpMode, settings.AutoExpand,
+                          [&settings](int mode) { settings.StartUpMode = mode; },
+                          [this, &settings](bool on) {
+                            settings.AutoExpand = on;
+                            formMain_->SetAutoExpand(on);
+                          },
+                          [this] { history_->ClearHistory(); },
+                          [this](int topic) { help_->ShowTopic(topic); }};
+  // The companion is installed beside the viewer.
+  tools::FormPrefs prefs(registry_, QCoreApplication::applicationDirPath() + "/tdh", std::move(hooks), formMain_.get());
+  prefs.exec();
 }
 
 void Application::StopAllMedia() {

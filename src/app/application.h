@@ -74,8 +74,11 @@ class Application {
   void ShowMadeArticle(const std::string& title, const std::string& body);
   // The main window unloads: no sound or video outlives it.
   void StopAllMedia();
+  // "Personnaliser": every change applies to the running viewer at once.
+  void ShowPreferences();
 
   platform::SettingsStore& store_;
+  platform::Registry& registry_;
   RunState state_;
   std::unique_ptr<MediaServices> media_;
   search::SearchToolState searchTool_;

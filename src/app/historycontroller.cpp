@@ -71,6 +71,12 @@ void HistoryController::Step(bool forward) {
   opener_.ShowIdent(next);
 }
 
+void HistoryController::ClearHistory() {
+  history_.clear();
+  FillHistList();
+  window_.MenuItem("menuEditBack")->setEnabled(false);
+}
+
 void HistoryController::FillHistList() {
   QTreeWidget& list = HistList(window_);
   list.clear();

@@ -25,6 +25,8 @@ class HistoryController : public QObject {
   // F6 and F7: the alphabetical neighbours of the document shown.
   void Step(bool forward);
   void FillHistList();
+  // Empties the history and its list; the next save stores a count of 0.
+  void ClearHistory();
 
  signals:
   // "&Nouveau favori" of the list's popup, for the selected entry's document.

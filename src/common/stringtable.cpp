@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 120> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 125> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -40,6 +40,9 @@ constexpr std::array<std::pair<int, std::string_view>, 120> kTexts = {{
      "données."},
     {229, "(Aucun fichier de Savoria 1999 n'a pu être trouvé.)"},
     {230, "(Des fichiers de Savoria 1999 ont été trouvés.)"},
+    {231,
+     "Cet outil permet de convertir un très grand nombre de grandeurs.\n\nSélectionnez une catégorie, une unité "
+     "de départ et une unité d'arrivée, puis indiquez la valeur à convertir."},
     {232,
      "Le serveur de Norvane tient à votre disposition des notices supplémentaires. Cliquez sur le bouton "
      "\"Connecter\" afin d'établir la connexion Internet."},
@@ -113,6 +116,10 @@ constexpr std::array<std::pair<int, std::string_view>, 120> kTexts = {{
     {292, "Historique"},
     {293, "Favoris"},
     {294, "Visite"},
+    {296, "Bienvenue"},
+    {297, "Découvrir"},
+    {298, "Dernière page consultée"},
+    {299, "Itinéraires thématiques"},
     {501, "Histoire"},
     {502, "Arts et culture"},
     {503, "Sciences"},

@@ -11,6 +11,7 @@
 
 #include "common/numbers.h"
 #include "common/settings.h"
+#include "datatool/checkcommand.h"
 #include "datatool/favouritecommand.h"
 #include "datatool/helpbuilder.h"
 #include "datatool/installcommand.h"
@@ -42,7 +43,8 @@ constexpr const char* kUsage =
     "  varelo99-data plain DATA --ident N\n"
     "  varelo99-data print DATA --ident N OUT.pdf\n"
     "  varelo99-data page DATA --ident N\n"
-    "  varelo99-data favourite FILE.dbl\n";
+    "  varelo99-data favourite FILE.dbl\n"
+    "  varelo99-data check DATA\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -125,6 +127,8 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& self)
   if (command == "plain" || command == "print" || command == "page") return Article(args);
   if (command == "search") return Search(args);
   if (command == "favourite" && args.size() == 2) return datatool::RunFavouriteCommand(args[1], std::cout, std::cerr);
+  if (command == "check" && args.size() == 2)
+    return datatool::RunCheckCommand(common::WithTrailingSeparator(args[1]), std::cout, std::cerr);
   if (command == "install" && args.size() == 2) {
     platform::qt::IniSettingsStore settings;
     datatool::InstallEncyclopedia(args[1], self.parent_path() / "varelo99", settings);

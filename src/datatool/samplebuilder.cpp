@@ -27,6 +27,8 @@
 #include "datatool/slidescript.h"
 #include "datatool/themepictures.h"
 #include "datatool/timelinepictures.h"
+#include "datatool/tdhsource.h"
+#include "datatool/unitsource.h"
 #include "datatool/timelinesource.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
@@ -222,7 +224,11 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   const auto timelineRecords = TimelineRecords(timeline);
   CheckTimelineRecords(timelineRecords, idents);
 
+  const auto dayInHistory = CompileTdhSources(sources / "tdh", idents);
+
   WriteEncyclopedia(documents, themes, mediaTree, timelineRecords, out);
+  companion::WriteTdhFile((out / "data" / companion::kTdhFile).string(), dayInHistory);
+  CompileUnitTable(sources / "tables" / "units.txt", (out / "data").string() + "/");
   // Sources without poems leave the viewer without a poem file, which it takes as empty.
   if (std::filesystem::is_directory(sources / "poems"))
     WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");

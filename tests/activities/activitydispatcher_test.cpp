@@ -89,11 +89,21 @@ TEST_F(ActivityDispatcherTest, EachNumberDoesWhatTheTableSays) {
       {220, "show 61132"},    {227, "show 61132"},
       {6, "quiz 6"},          {100, "quiz 100"},     {110, "quiz 110"},     {112, "quiz 112"},
       {115, "quiz 115"},      {118, "quiz 118"},     {119, "quiz 119"},     {120, "quiz 120"},
-      // Numbers outside the table, and the converter that is not built yet.
+      // Numbers outside the table.
       {0, ""},   {2, ""},   {8, ""},   {14, ""},  {-1, ""},  {99, ""},  {122, ""},  {208, ""},  {214, ""},
-      {228, ""}, {233, ""}, {32767, ""}, {5, ""}, {101, ""}, {109, ""}, {113, ""}, {114, ""},
+      {228, ""}, {233, ""}, {32767, ""}, {101, ""}, {109, ""}, {113, ""}, {114, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.number), c.effect) << c.number;
+}
+
+TEST_F(ActivityDispatcherTest, FiveOpensTheUnitConverterOverTheWindow) {
+  QString opened;
+  testsupport::WhenModalOpens([&opened](QWidget* dialog) {
+    opened = dialog->objectName();
+    dialog->close();
+  });
+  EXPECT_EQ(Run(5), "");
+  EXPECT_EQ(opened, "FormUnit");
 }
 
 TEST_F(ActivityDispatcherTest, LastChosenWordOfEachKindIsKept) {

@@ -57,7 +57,7 @@ void BuildMainMenu(QMenuBar& bar) {
            {{"menuDateiSuch", "O&util de recherche...", Qt::Key_F12, true},
             {"", "", {}, false},
             {"menuDateiInternet", "&Connexion Internet...", {}, false},
-            {"menuDateiPrefs", "&Personnaliser...", {}, false},
+            {"menuDateiPrefs", "&Personnaliser...", {}, true},
             {"", "", {}, false},
             {"menuDateiPrinter", "C&onfigurer l'imprimante...", {}, true},
             {"menuDateiPrint", "&Imprimer...", {}, true},
@@ -85,7 +85,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuViewActivities", "&Activités", {}, true},
             {"menuViewTimelines", "C&hronologies", {}, true},
             {"", "", {}, false},
-            {"menuViewUnits", "Convertisseur d'&unités", {}, false},
+            {"menuViewUnits", "Convertisseur d'&unités", {}, true},
             {"menuViewQuiz", "&Quiz", {}, true}});
   AddItems(*AddMenu(bar, "menuHelp", "&?"),
            {{"menuHelpIndex", "&Index", Qt::Key_F1, true},
