@@ -213,6 +213,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
     WritePoemFile(ReadPoemSources(sources / "poems"), out / "data" / "varelo99.gdg");
   const auto media = out / "cd1" / "media";
   WriteTimelinePictures(timeline, media / "bmp");
+  WriteTimelineSlider(media / "bmp");
   WriteDocumentPictures(documents, media);
   for (const AtlasPicture& picture : atlas) WriteAtlasPicture(picture, media);
   WriteSlidePictures(documents, media);
