@@ -137,6 +137,8 @@ struct AtlasCase {
   std::int32_t article;
 };
 
+void PrintTo(const AtlasCase& c, std::ostream* out) { *out << c.ident; }
+
 class AtlasMapTest : public MapTest, public ::testing::WithParamInterface<AtlasCase> {};
 
 TEST_P(AtlasMapTest, OpensSwitchesItsLayersAndOpensAnArticle) {
