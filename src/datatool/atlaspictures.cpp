@@ -13,7 +13,6 @@
 #include "datatool/picturegenerators.h"
 #include "datatool/seededrandom.h"
 #include "datatool/skycatalogue.h"
-#include "datatool/sourcedocument.h"
 
 namespace datatool {
 namespace {

@@ -50,10 +50,12 @@ std::string LayerSlots(const SourceDocument& source, const std::vector<std::stri
 
 // Where a label starts so that its symbol sits on the place, or without a
 // symbol its text begins just right of it; half its line's height above it.
+// A style out of range is left where it is: the checks that follow refuse it.
 PixelPoint LabelOrigin(const PixelPoint& place, long long style) {
   constexpr std::array<int, media::kMapStyles + 1> kHalfHeight = {0, 5, 7, 7, 9, 8, 8, 7, 7, 8, 8, 8, 8, 8};
-  const bool symbol = style >= 1 && style <= media::kMapStyles && media::MapLabelStyle(static_cast<int>(style)).symbol;
-  const int half = style >= 1 && style <= media::kMapStyles ? kHalfHeight[static_cast<std::size_t>(style)] : 0;
+  if (style < 1 || style > media::kMapStyles) return place;
+  const int half = kHalfHeight[static_cast<std::size_t>(style)];
+  const bool symbol = media::MapLabelStyle(static_cast<int>(style)).symbol != 0;
   return {place.x + (symbol ? -half * 0.6 : 6), place.y - half};
 }
 
