@@ -316,14 +316,18 @@ QImage Draw(const PictureKind& kind, const std::string& name) {
 
 }  // namespace
 
+void SavePicture(const QImage& picture, const std::string& name, const char* format,
+                 const std::filesystem::path& mediaFolder) {
+  const std::string file = common::Cp1252ToUtf8(name) + ".dbi";
+  SaveImage(picture, mediaFolder / "bmp" / file, format, kQuality);
+  SaveImage(picture.scaled(kThumbnailBox, kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+            mediaFolder / "smallbmp" / file, "PNG", kQuality);
+}
+
 void WritePicture(const std::string& name, const std::filesystem::path& source,
                   const std::filesystem::path& mediaFolder) {
   const PictureKind& kind = KindOf(name, source);
-  const QImage picture = Draw(kind, name);
-  const std::string file = common::Cp1252ToUtf8(name) + ".dbi";
-  SaveImage(picture, mediaFolder / "bmp" / file, kind.format, kQuality);
-  SaveImage(picture.scaled(kThumbnailBox, kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-            mediaFolder / "smallbmp" / file, "PNG", kQuality);
+  SavePicture(Draw(kind, name), name, kind.format, mediaFolder);
 }
 
 void WriteDocumentPictures(const std::vector<SourceDocument>& documents, const std::filesystem::path& mediaFolder) {

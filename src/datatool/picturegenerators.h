@@ -6,6 +6,7 @@
 // "chat" a castle, "cote" a coast, "boisp", "boise", "boisa", "boish" woodland in
 // spring, summer, autumn and winter; the whole name seeds
 // the details, so the same name always gives the same bytes.
+#include <QImage>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@
 #include "datatool/sourcedocument.h"
 
 namespace datatool {
+
+// Writes `picture` as MEDIA/bmp/NAME.dbi in `format` and its thumbnail as
+// MEDIA/smallbmp/NAME.dbi.
+void SavePicture(const QImage& picture, const std::string& name, const char* format,
+                 const std::filesystem::path& mediaFolder);
 
 // Writes MEDIA/bmp/NAME.dbi and its thumbnail MEDIA/smallbmp/NAME.dbi for one
 // picture name (cp1252); `source` names the file that asked for it in errors.

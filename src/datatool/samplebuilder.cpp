@@ -216,7 +216,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   CheckPages(documents, idents);
   CheckRequiredDocuments(idents);
   CompileModels(documents, idents, out / "cd1" / "media" / "3dm");
-  CompileMaps(documents, idents);
+  const std::vector<AtlasPicture> atlas = CompileMaps(documents, idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
   const auto mediaTree = ReadTreeSource(sources / "trees" / "media.txt", TreeKind::kMedia);
 
@@ -235,7 +235,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   WriteQuiz(sources, out);
   const auto media = out / "cd1" / "media";
   WriteTimelinePictures(timeline, media / "bmp");
+  WriteTimelineSlider(media / "bmp");
   WriteDocumentPictures(documents, media);
+  for (const AtlasPicture& picture : atlas) WriteAtlasPicture(picture, media);
   WriteSlidePictures(documents, media);
   WritePagePictures(documents, sources, media);
   WriteEffectSounds(media / "wave");

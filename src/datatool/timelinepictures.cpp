@@ -1,5 +1,7 @@
 #include "datatool/timelinepictures.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QFontMetrics>
@@ -75,6 +77,37 @@ void WriteTimelinePictures(const std::vector<TimelineSourcePage>& pages, const s
     const std::string name = (page < 10 ? "tml_0" : "tml_") + std::to_string(page) + ".dbi";
     SaveImage(image, bmpFolder / name, "PNG");
   }
+}
+
+void WriteTimelineSlider(const std::filesystem::path& bmpFolder) {
+  constexpr int kSliderWidth = 560, kRow = 30;
+  constexpr double kPage = double(kSliderWidth) / 15;
+  QImage image(kSliderWidth, 2 * kRow, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const bool thumb : {false, true}) {
+    const int top = thumb ? kRow : 0;
+    QLinearGradient metal(0, top, 0, top + kRow);
+    metal.setColorAt(0, thumb ? QColor(250, 224, 150) : QColor(120, 96, 70));
+    metal.setColorAt(0.5, thumb ? QColor(214, 168, 80) : QColor(84, 64, 46));
+    metal.setColorAt(1, thumb ? QColor(150, 104, 40) : QColor(60, 44, 32));
+    p.fillRect(0, top, kSliderWidth, kRow, metal);
+    // The groove the thumb runs in, with a notch at the start of every page.
+    p.setPen(QPen(thumb ? QColor(120, 80, 30) : QColor(30, 22, 16), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(6, top + kRow / 2, kSliderWidth - 6, top + kRow / 2);
+    p.setPen(QPen(thumb ? QColor(255, 246, 214) : QColor(170, 146, 110), 1));
+    for (int page = 0; page <= 15; ++page) {
+      const double x = std::min(page * kPage, kSliderWidth - 1.0);
+      p.drawLine(QPointF(x, top + 4), QPointF(x, top + 9));
+      p.drawLine(QPointF(x, top + kRow - 9), QPointF(x, top + kRow - 4));
+    }
+    if (!thumb) continue;
+    // Ridges for the finger, wherever the thumb stands.
+    p.setPen(QPen(QColor(255, 240, 200, 150), 1));
+    for (int x = 2; x < kSliderWidth; x += 4) p.drawLine(x, top + 11, x, top + kRow - 11);
+  }
+  p.end();
+  SaveImage(image, bmpFolder / "veltime.dbi", "PNG");
 }
 
 }  // namespace datatool

@@ -1,6 +1,7 @@
 #include "views/timelinestrip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "common/numbers.h"
@@ -12,6 +13,14 @@ int ClampTimelinePos(int pos) { return std::clamp(pos, 0, kTimelineLastPos); }
 int TimelineStartPos(std::string_view body) {
   const auto page = std::clamp<std::int64_t>(common::ReadNumber(body), 1, store::kTimelinePages);
   return ClampTimelinePos(static_cast<int>(page - 1) * kTimelinePageWidth);
+}
+
+int TimelineSliderPos(int x) {
+  return ClampTimelinePos(static_cast<int>(std::lround((x - 16) * double(kTimelineStripWidth) / kTimelineSliderWidth)));
+}
+
+int TimelineThumbLeft(int pos) {
+  return static_cast<int>(std::lround(pos * double(kTimelineSliderWidth) / kTimelineStripWidth));
 }
 
 TimelinePoint TimelinePointAt(int pos, int x, int y) {

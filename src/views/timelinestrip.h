@@ -15,6 +15,7 @@ inline constexpr int kTimelineStripWidth = kTimelinePageWidth * store::kTimeline
 inline constexpr int kTimelineLastPos = kTimelineStripWidth - kTimelineWindowWidth;    // 8539
 inline constexpr int kTimelineStep = 305;
 inline constexpr int kTimelineSliderWidth = 560;
+inline constexpr int kTimelineThumbWidth = 38;
 
 // Keeps a position on the strip: 0 … 8539.
 int ClampTimelinePos(int pos);
@@ -28,6 +29,12 @@ int TimelineStartPos(std::string_view body);
 // The buttons: half a page to either side, never past the ends.
 inline int TimelineStepLeft(int pos) { return ClampTimelinePos(pos - kTimelineStep); }
 inline int TimelineStepRight(int pos) { return ClampTimelinePos(pos + kTimelineStep); }
+
+// The slider stands for the whole strip: the position under a pointer at x
+// pixels of the slider (kept on the strip), and the left edge of the thumb
+// for a position.
+int TimelineSliderPos(int x);
+int TimelineThumbLeft(int pos);
 
 // A point of the window on the strip: on the displayed page (0) or the next
 // (1), in that page's pixels.

@@ -35,6 +35,7 @@ TimelineView::TimelineView(const ViewContext& context) : context_(context) {
   window.setMouseTracking(true);
   window.installEventFilter(this);
   QSlider& slider = Slider();
+  slider.installEventFilter(this);
   slider.setRange(0, kTimelineLastPos);
   slider.setPageStep(kTimelineStep);
   slider.setSingleStep(kTimelineStep / 5);
@@ -52,6 +53,7 @@ QSlider& TimelineView::Slider() const { return context_.Control<QSlider>("TimeSl
 
 void TimelineView::Enter(const store::DocumentRecord& document) {
   Window().setEnabled(false);
+  sliderPicture_ = media::LoadDbiPicture(context_.media.BitmapFolder, "veltime");
   Place(document);
   DrawTimeline(TimelineStartPos(document.Body));
   Window().setEnabled(true);
@@ -61,6 +63,7 @@ void TimelineView::Enter(const store::DocumentRecord& document) {
 void TimelineView::Leave() {
   context_.sounds.StopAllSounds();
   timeBuffer_ = {};
+  sliderPicture_ = {};
   timelineEvents_ = {};
   bufferTag_.clear();
   Window().clear();
@@ -157,7 +160,40 @@ void TimelineView::Press(QPoint point) {
   });
 }
 
+void TimelineView::DrawSlider() {
+  QPainter painter(&Slider());
+  const int row = sliderPicture_.height() / 2;
+  const int a = TimelineThumbLeft(Slider().sliderPosition());
+  painter.drawImage(0, 0, sliderPicture_, 0, 0, kTimelineSliderWidth, row);
+  painter.drawImage(a, 0, sliderPicture_, a, row, kTimelineThumbWidth, row);
+}
+
+// While the button is held only the thumb moves; the strip follows when it is
+// released, as the slider then commits its value.
+bool TimelineView::SliderEvent(QEvent* event) {
+  QSlider& slider = Slider();
+  switch (event->type()) {
+    case QEvent::Paint:
+      DrawSlider();
+      return true;
+    case QEvent::MouseButtonPress:
+      slider.setSliderDown(true);
+      [[fallthrough]];
+    case QEvent::MouseMove:
+      if (slider.isSliderDown())
+        slider.setSliderPosition(TimelineSliderPos(static_cast<QMouseEvent*>(event)->position().toPoint().x()));
+      slider.update();
+      return true;
+    case QEvent::MouseButtonRelease:
+      slider.setSliderDown(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TimelineView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &Slider()) return !sliderPicture_.isNull() && SliderEvent(event);
   if (watched != &Window()) return false;
   if (event->type() == QEvent::MouseMove) Hover(static_cast<QMouseEvent*>(event)->position().toPoint());
   if (event->type() == QEvent::MouseButtonPress) {

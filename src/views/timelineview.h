@@ -38,6 +38,10 @@ class TimelineView : public QObject, public DocumentView {
   // The event under a point of the window, or null.
   const store::TimelineEvent* EventAt(QPoint point) const;
   void Hover(QPoint point);
+  // The slider's own look: the track of "veltime" with its thumb row showing
+  // through at the position, and a press anywhere taking the thumb there.
+  bool SliderEvent(QEvent* event);
+  void DrawSlider();
   void Press(QPoint point);
   QLabel& Window() const;
   QSlider& Slider() const;
@@ -47,6 +51,7 @@ class TimelineView : public QObject, public DocumentView {
   // The displayed page and the next one, and the displayed page's name:
   // empty after leaving, so that coming back loads again.
   std::array<QImage, 2> timeBuffer_;
+  QImage sliderPicture_;  // loaded on entering the view
   std::array<store::TimelinePageEvents, 2> timelineEvents_{};
   QString bufferTag_;
   std::int32_t pendingIdent_ = 0;

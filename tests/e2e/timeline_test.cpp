@@ -86,6 +86,21 @@ TEST_F(TimelineTest, TheSliderDraggedToTheEndShowsTheLastPageAndTheKeysComeBack)
   EXPECT_EQ(Shown().copy(0, 0, 610, 350), Page(0));
 }
 
+// The slider is drawn from "veltime": its track everywhere but for the
+// thumb's 38 columns, which show the lower row where the position puts them.
+TEST_F(TimelineTest, TheSliderShowsTheTrackWithTheThumbAtThePosition) {
+  const QImage veltime = media::ReadPictureFile(kBitmaps + "veltime.dbi").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(veltime.size(), QSize(560, 60));
+  for (const int thumb : {0, 280}) {
+    const QImage drawn = Slider().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.copy(thumb, 0, 38, 30), veltime.copy(thumb, 30, 38, 30)) << thumb;
+    EXPECT_EQ(drawn.copy(0, 0, thumb, 30), veltime.copy(0, 0, thumb, 30)) << thumb;
+    EXPECT_EQ(drawn.copy(thumb + 38, 0, 522 - thumb, 30), veltime.copy(thumb + 38, 0, 522 - thumb, 30)) << thumb;
+    for (int k = 0; k < 15; ++k) ClickButton("TimeRight");  // 4575, half the strip
+  }
+  Slider().grab().save("/tmp/e2e-timeline-slider.png");
+}
+
 TEST_F(TimelineTest, TheButtonsWalkToTheLastPageWhereAnEventOpensItsArticle) {
   for (int k = 0; k < 30; ++k) ClickButton("TimeRight");
   EXPECT_EQ(Shown().copy(1, 0, 610, 350), Page(14));

@@ -30,6 +30,16 @@ TEST(TimelineStrip, ButtonsMoveHalfAPageAndStopAtBothEnds) {
   EXPECT_EQ(TimelinePage(8539), 13);
 }
 
+// The pointer's x less 16 pixels, scaled from the slider's 560 pixels to the
+// strip's 9150, kept on the strip; the thumb's left edge scales back.
+TEST(TimelineStrip, TheSliderMapsPointerAndThumbToTheStrip) {
+  const std::pair<int, int> pointer[] = {{16, 0}, {0, 0}, {-50, 0}, {17, 16}, {296, 4575}, {538, 8529}, {539, 8539},
+                                         {576, 8539}, {2000, 8539}};
+  for (const auto& [x, pos] : pointer) EXPECT_EQ(TimelineSliderPos(x), pos) << x;
+  const std::pair<int, int> thumb[] = {{0, 0}, {8, 0}, {9, 1}, {4575, 280}, {8539, 523}};
+  for (const auto& [pos, left] : thumb) EXPECT_EQ(TimelineThumbLeft(pos), left) << pos;
+}
+
 TEST(TimelineStrip, WindowColumnsFallOnTheDisplayedOrTheNextPage) {
   struct Case {
     int pos, x;
