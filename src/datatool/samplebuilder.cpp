@@ -26,6 +26,7 @@
 #include "datatool/themepictures.h"
 #include "datatool/timelinepictures.h"
 #include "datatool/timelinesource.h"
+#include "datatool/tourmedia.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
 #include "store/documentrecord.h"
@@ -198,6 +199,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   CheckSlideShows(documents, idents);
   CheckPages(documents, idents);
   CheckRequiredDocuments(idents);
+  const auto tours = std::filesystem::is_directory(sources / "tours") ? ReadTourSources(sources / "tours")
+                                                                      : std::vector<TourSource>{};
+  CheckTourStops(tours, idents);
   CompileModels(documents, idents, out / "cd1" / "media" / "3dm");
   CompileMaps(documents, idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
@@ -217,6 +221,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   WriteSlidePictures(documents, media);
   WritePagePictures(documents, sources, media);
   WriteEffectSounds(media / "wave");
+  WriteTourFiles(tours, out / "data");
+  WriteTourPicture(tours, media / "bmp");
+  WriteTourIntroductions(tours, media / "wave");
   WriteDocumentSounds(documents, media / "wave");
   WriteDocumentVideos(documents, out / "cd2" / "media" / "avi");
 }
