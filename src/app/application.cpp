@@ -19,6 +19,7 @@
 #include "app/nexttip.h"
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
+#include "app/tourcontroller.h"
 #include "app/viewscontroller.h"
 #include "views/hyperpageview.h"
 
@@ -72,6 +73,7 @@ StartupHooks Application::StartupSteps() {
           [this] {
             history_->FillHistList();
             internet_->BuildInternetNode();
+            tours_->Load();
           },
           [this] { searchToolController_->FillKeywordList(); }};
 }
@@ -106,6 +108,9 @@ FormMain& Application::LoadMainWindow() {
                    &FavouritesController::NewFavouriteFor);
   QObject::connect(history_.get(), &HistoryController::NewFavouriteRequested, favourites_.get(),
                    &FavouritesController::NewFavouriteFor);
+  tours_ = std::make_unique<TourController>(main, state_, opener_, dispatcher_, media_->Sounds(), TourMarksFile());
+  QObject::connect(tours_.get(), &TourController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::ProposeFavourite);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

@@ -32,6 +32,7 @@ class InternetUpdate;
 class MenuCommands;
 class SearchToolController;
 class SidebarController;
+class TourController;
 class ViewsController;
 
 class Application {
@@ -91,6 +92,7 @@ class Application {
   std::unique_ptr<ViewsController> views_;
   std::unique_ptr<activities::ActivityDispatcher> activities_;
   std::unique_ptr<FavouritesController> favourites_;
+  std::unique_ptr<TourController> tours_;
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 105> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -171,6 +171,10 @@ constexpr std::array<std::pair<int, std::string_view>, 103> kTexts = {{
     {9040,
      "Les notes dépassent 32 767 caractères : seuls les 32 767 premiers caractères ont été enregistrés dans "
      "le favori."},
+    {9050, "Cette visite n'est pas installée. Réinstallez Savoria 1999 pour la retrouver."},
+    {9051,
+     "Les articles consultés n'ont pas pu être notés : le dossier de vos données personnelles refuse "
+     "l'écriture."},
 }};
 
 }  // namespace

@@ -72,6 +72,8 @@ inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
 inline constexpr int kStrIndexUnreadable = 9003;
 inline constexpr int kStrFavNotesCut = 9040;
+inline constexpr int kStrTourMissing = 9050;
+inline constexpr int kStrTourMarksNotSaved = 9051;
 
 // An unknown number gives the empty text.
 std::string_view LoadResString(int number);
