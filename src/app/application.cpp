@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QStatusBar>
 
+#include "app/exposeassistant.h"
 #include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/forminfo.h"
@@ -111,6 +112,7 @@ FormMain& Application::LoadMainWindow() {
   tours_ = std::make_unique<TourController>(main, state_, opener_, dispatcher_, media_->Sounds(), TourMarksFile());
   QObject::connect(tours_.get(), &TourController::NewFavouriteRequested, favourites_.get(),
                    &FavouritesController::ProposeFavourite);
+  expose_ = std::make_unique<ExposeAssistant>(main, dispatcher_, *help_, state_.folders.FavoritesFolder);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

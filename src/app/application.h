@@ -24,6 +24,7 @@ struct ViewContext;
 
 namespace app {
 
+class ExposeAssistant;
 class FavouritesController;
 class FormHelp;
 class FormMain;
@@ -93,6 +94,7 @@ class Application {
   std::unique_ptr<activities::ActivityDispatcher> activities_;
   std::unique_ptr<FavouritesController> favourites_;
   std::unique_ptr<TourController> tours_;
+  std::unique_ptr<ExposeAssistant> expose_;
 };
 
 }  // namespace app
