@@ -13,6 +13,7 @@
 #include "datatool/poemsource.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
+#include "datatool/exposepicture.h"
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
@@ -224,6 +225,7 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   WriteTourFiles(tours, out / "data");
   WriteTourPicture(tours, media / "bmp");
   WriteTourIntroductions(tours, media / "wave");
+  WriteExposePicture(media / "smallbmp");
   WriteDocumentSounds(documents, media / "wave");
   WriteDocumentVideos(documents, out / "cd2" / "media" / "avi");
 }
