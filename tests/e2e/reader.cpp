@@ -68,7 +68,7 @@ Reader::Reader()
       application_(settings_, registry_, drives_) {}
 
 bool Reader::Start(QSize window) {
-  common::SaveSetting(settings_, "InstallPath", std::string(SAMPLE_OUT) + "/data");
+  common::SaveSetting(settings_, "InstallPath", dataFolder_);
   if (!application_.Main({"varelo99", "-nostart"})) return false;
   Window().showNormal();
   Window().resize(window);

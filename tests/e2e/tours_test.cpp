@@ -31,8 +31,9 @@ const std::string kTourZero = std::string(SAMPLE_OUT) + "/data/varelo99.c0";
 class ToursTest : public ::testing::Test {
  protected:
   void SetUp() override { StartReader(); }
-  void StartReader() {
+  void StartReader(const std::string& dataFolder = "") {
     reader = std::make_unique<Reader>();
+    if (!dataFolder.empty()) reader->SetDataFolder(dataFolder);
     ASSERT_TRUE(reader->Start(QSize(1000, 860)));
     reader->Window().OpenSearchTool();
     QMetaObject::invokeMethod(reader->Window().findChild<QObject*>("TabPanel"), "TabClicked",
@@ -175,6 +176,37 @@ TEST_F(ToursTest, WithNoStopSelectedTheMarkingItemsChangeNothing) {
   Stops().clearSelection();
   Choose(*popup, "popChannelToVisit");
   EXPECT_EQ(Marks(), std::vector<bool>(8, true));
+}
+
+// An installation whose tour files were damaged after it was built: one cut
+// short, one leading to a document that is not there.
+TEST_F(ToursTest, ACutTourShowsItsWholeStopsAndAMissingDocumentIsRefused) {
+  const testsupport::TempFolder folder("installation");
+  const auto data = folder.path() / "data";
+  std::filesystem::copy(std::string(SAMPLE_OUT) + "/data", data, std::filesystem::copy_options::recursive);
+  std::string tour = testsupport::ReadFile(data / "varelo99.c0");
+  const std::int32_t missing = 1999999;
+  for (int i = 0; i < 4; ++i) tour[43 + 30 + i] = static_cast<char>((missing >> (8 * i)) & 0xFF);
+  testsupport::WriteFile(data / "varelo99.c0", tour);
+  std::filesystem::resize_file(data / "varelo99.c1", 2 * 43 + 20);
+  StartReader(data.string());
+
+  const std::int32_t before = reader->CurrentIdent();
+  QString said;
+  testsupport::WhenModalOpens([&said](QWidget* box) {
+    said = static_cast<QMessageBox*>(box)->text();
+    box->close();
+  });
+  QTest::mouseClick(Stops().viewport(), Qt::LeftButton, Qt::NoModifier, ItemRect(1).center());
+  QTest::mouseDClick(Stops().viewport(), Qt::LeftButton, Qt::NoModifier, ItemRect(1).center());
+  ASSERT_TRUE(QTest::qWaitFor([&said] { return !said.isEmpty(); }, 3000));
+  Settle();
+  EXPECT_EQ(said, QString::fromUtf8(common::LoadResString(common::kStrDocumentUnreadable).data()));
+  EXPECT_EQ(reader->CurrentIdent(), before);
+  EXPECT_EQ(Marks(), std::vector<bool>(8, false));
+
+  PressBand(kBand);
+  EXPECT_EQ(Titles(), QStringList({QString::fromUtf8("Cathédrales gothiques"), QString::fromUtf8("Molière")}));
 }
 
 }  // namespace
