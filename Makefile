@@ -56,7 +56,7 @@ clean:
 # $(FUZZ_BUILD)/corpus/NAME, the seeds stay as they are. NAME:LONGEST INPUT.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := markup:8192 fulltext:4096 document:4096 keyword:8192 tree:8192 helpfile:8192 media:65536 lxp:65536 index:65536 poem:65536 pagescript:16384 timeline:65536 model:8192 map:16384 favourite:70000 handover:8192 quiz:65536 tdh:65536 eur:8192
+FUZZERS := markup:8192 fulltext:4096 document:4096 keyword:8192 tree:8192 helpfile:8192 media:65536 lxp:65536 index:65536 poem:65536 pagescript:16384 timeline:65536 model:8192 map:16384 favourite:70000 handover:8192 quiz:65536 tdh:65536 eur:8192 tour:8192
 fuzz:
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD)

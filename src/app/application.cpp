@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QStatusBar>
 
+#include "app/exposeassistant.h"
 #include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/forminfo.h"
@@ -20,6 +21,7 @@
 #include "app/nexttip.h"
 #include "app/searchtoolcontroller.h"
 #include "app/sidebarcontroller.h"
+#include "app/tourcontroller.h"
 #include "app/viewscontroller.h"
 #include "views/hyperpageview.h"
 #include "tools/forms/formprefs.h"
@@ -75,6 +77,7 @@ StartupHooks Application::StartupSteps() {
           [this] {
             history_->FillHistList();
             internet_->BuildInternetNode();
+            tours_->Load();
           },
           [this] { searchToolController_->FillKeywordList(); }};
 }
@@ -113,6 +116,10 @@ FormMain& Application::LoadMainWindow() {
                    &FavouritesController::NewFavouriteFor);
   QObject::connect(history_.get(), &HistoryController::NewFavouriteRequested, favourites_.get(),
                    &FavouritesController::NewFavouriteFor);
+  tours_ = std::make_unique<TourController>(main, state_, opener_, dispatcher_, media_->Sounds(), TourMarksFile());
+  QObject::connect(tours_.get(), &TourController::NewFavouriteRequested, favourites_.get(),
+                   &FavouritesController::ProposeFavourite);
+  expose_ = std::make_unique<ExposeAssistant>(main, dispatcher_, *help_, state_.folders.FavoritesFolder);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();

@@ -25,6 +25,7 @@ struct ViewContext;
 
 namespace app {
 
+class ExposeAssistant;
 class FavouritesController;
 class FormHelp;
 class FormMain;
@@ -33,6 +34,7 @@ class InternetUpdate;
 class MenuCommands;
 class SearchToolController;
 class SidebarController;
+class TourController;
 class ViewsController;
 
 class Application {
@@ -97,6 +99,8 @@ class Application {
   std::unique_ptr<ViewsController> views_;
   std::unique_ptr<activities::ActivityDispatcher> activities_;
   std::unique_ptr<FavouritesController> favourites_;
+  std::unique_ptr<TourController> tours_;
+  std::unique_ptr<ExposeAssistant> expose_;
 };
 
 }  // namespace app

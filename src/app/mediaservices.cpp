@@ -21,6 +21,7 @@ class PlayingServices : public MediaServices {
 
   platform::MediaControl& Control() override { return mci_; }
   media::EffectSounds& Sounds() override { return sounds_; }
+  bool EffectPlaying() const override { return channel_.Playing(); }
 
  private:
   // Declared in the order they depend on each other: devices close before the backend goes.

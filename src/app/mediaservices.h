@@ -19,6 +19,8 @@ class MediaServices {
 
   virtual platform::MediaControl& Control() = 0;
   virtual media::EffectSounds& Sounds() = 0;
+  // An effect sound still plays (silently too, where there is no sound card).
+  virtual bool EffectPlaying() const = 0;
 };
 
 }  // namespace app

@@ -23,7 +23,8 @@ class FormSplash;
 struct StartupHooks {
   // Loads the main window with its views and controllers.
   std::function<FormMain&()> loadMainWindow;
-  // The settings were read: the history list and the Internet articles show them.
+  // The settings were read: the history list and the Internet articles show
+  // them; the tours read their picture and tour 0.
   std::function<void()> settingsLoaded;
   std::function<void()> fillKeywordList;
 };

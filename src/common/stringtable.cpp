@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 125> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -92,9 +92,14 @@ constexpr std::array<std::pair<int, std::string_view>, 125> kTexts = {{
      "Une erreur est survenue lors de l'accès au fichier. Le glisser-déposer est peut-être impossible ou le "
      "fichier est protégé en écriture."},
     {272, "Vous ne pouvez pas ajouter le Quiz à la liste de vos favoris."},
+    {273, "Favoris"},
     {274,
      "Les articles Internet et les articles sélectionnés par l'assistant Exposé ne peuvent pas être ajoutés à "
      "la liste de vos favoris."},
+    {275,
+     "L'assistant Exposé est capable de générer automatiquement les exposés. C'est très utile pour préparer les "
+     "dossiers de travail pour l'école ou le bureau..."},
+    {276, "Assistant Exposé"},
     {277, "Domaine"},
     {278, "Sous-domaine"},
     {279, "Article précédent"},
@@ -198,6 +203,10 @@ constexpr std::array<std::pair<int, std::string_view>, 125> kTexts = {{
     {9040,
      "Les notes dépassent 32 767 caractères : seuls les 32 767 premiers caractères ont été enregistrés dans "
      "le favori."},
+    {9050, "Cette visite n'est pas installée. Réinstallez Savoria 1999 pour la retrouver."},
+    {9051,
+     "Les articles consultés n'ont pas pu être notés : le dossier de vos données personnelles refuse "
+     "l'écriture."},
     {9070,
      "Le quiz ne peut pas démarrer : le plateau ou les questions sont absents ou endommagés. Réinstallez "
      "Savoria 1999."},

@@ -54,7 +54,10 @@ inline constexpr int kStrFavRenameFailed = 269;
 inline constexpr int kStrFavAskDelete = 270;
 inline constexpr int kStrFavMoveFailed = 271;
 inline constexpr int kStrFavNoQuiz = 272;
+inline constexpr int kStrExposeRoot = 273;
 inline constexpr int kStrFavNotStored = 274;
+inline constexpr int kStrExposeIntroduction = 275;
+inline constexpr int kStrExposeTitle = 276;
 inline constexpr int kStrSidebarDomain = 277;      // 277..286: the sidebar's lines
 inline constexpr int kStrFtrHintResults = 288;
 inline constexpr int kStrAssiCaption = 289;        // 289, the step, 290
@@ -84,6 +87,8 @@ inline constexpr int kStrDocumentUnreadable = 9001;
 inline constexpr int kStrTooManyCriteria = 9002;
 inline constexpr int kStrIndexUnreadable = 9003;
 inline constexpr int kStrFavNotesCut = 9040;
+inline constexpr int kStrTourMissing = 9050;
+inline constexpr int kStrTourMarksNotSaved = 9051;
 inline constexpr int kStrQuizCannotStart = 9070;
 
 // An unknown number gives the empty text.

@@ -15,6 +15,7 @@
 #include "datatool/quizsource.h"
 #include "datatool/documentmedia.h"
 #include "datatool/effectsounds.h"
+#include "datatool/exposepicture.h"
 #include "datatool/fulltextbuilder.h"
 #include "datatool/keywordbuilder.h"
 #include "datatool/markupscan.h"
@@ -30,6 +31,7 @@
 #include "datatool/tdhsource.h"
 #include "datatool/unitsource.h"
 #include "datatool/timelinesource.h"
+#include "datatool/tourmedia.h"
 #include "datatool/treesource.h"
 #include "store/categorytables.h"
 #include "store/documentrecord.h"
@@ -215,6 +217,9 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   CheckSlideShows(documents, idents);
   CheckPages(documents, idents);
   CheckRequiredDocuments(idents);
+  const auto tours = std::filesystem::is_directory(sources / "tours") ? ReadTourSources(sources / "tours")
+                                                                      : std::vector<TourSource>{};
+  CheckTourStops(tours, idents);
   CompileModels(documents, idents, out / "cd1" / "media" / "3dm");
   const std::vector<AtlasPicture> atlas = CompileMaps(documents, idents);
   auto themes = ReadTreeSource(sources / "trees" / "themes.txt", TreeKind::kThemes);
@@ -241,6 +246,10 @@ void BuildEncyclopedia(const std::filesystem::path& sources, const std::filesyst
   WriteSlidePictures(documents, media);
   WritePagePictures(documents, sources, media);
   WriteEffectSounds(media / "wave");
+  WriteTourFiles(tours, out / "data");
+  WriteTourPicture(tours, media / "bmp");
+  WriteTourIntroductions(tours, media / "wave");
+  WriteExposePicture(media / "smallbmp");
   WriteDocumentSounds(documents, media / "wave");
   WriteDocumentVideos(documents, out / "cd2" / "media" / "avi");
 }

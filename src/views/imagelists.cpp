@@ -83,8 +83,11 @@ QList<QIcon> DrawOutlineImages() {
   icons.append(QIcon());
   icons.append(Draw(Folder(QColor(230, 190, 80))));
   icons.append(Draw(Folder(QColor(240, 215, 140))));
-  while (icons.size() < 28) icons.append(QIcon());
+  while (icons.size() < 26) icons.append(QIcon());
+  icons.append(Draw(Book(QColor(235, 235, 235))));  // 26: a stop of a tour still to visit
+  icons.append(QIcon());
   icons.append(Draw(Disc(QColor(30, 120, 200), "@")));
+  icons.append(Draw(Disc(QColor(40, 150, 60), "v")));  // 29: a stop already visited
   return icons;
 }
 

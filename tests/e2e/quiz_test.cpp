@@ -59,7 +59,8 @@ class QuizTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!fs::exists(fs::path(SAMPLE_OUT) / "cd1/media/bmp/quiz_sf.dbi")) GTEST_SKIP() << "the sample has no quiz";
     CopyData(data_.path() / "data");
-    ASSERT_TRUE(reader_.Start(QSize(900, 660), (data_.path() / "data").string()));
+    reader_.SetDataFolder((data_.path() / "data").string());
+    ASSERT_TRUE(reader_.Start(QSize(900, 660)));
     questions_ = store::QuizQuestionFile((data_.path() / "data").string() + "/");
     // Always the first question of a group, and the first ambient sound.
     Quiz().SetRandom([](int) { return 0; });

@@ -69,8 +69,8 @@ Reader::Reader()
     : drives_({std::string(SAMPLE_OUT) + "/cd1", std::string(SAMPLE_OUT) + "/cd2"}),
       application_(settings_, registry_, drives_) {}
 
-bool Reader::Start(QSize window, const std::string& dataFolder) {
-  common::SaveSetting(settings_, "InstallPath", dataFolder.empty() ? std::string(SAMPLE_OUT) + "/data" : dataFolder);
+bool Reader::Start(QSize window) {
+  common::SaveSetting(settings_, "InstallPath", dataFolder_);
   if (!application_.Main({"varelo99", "-nostart"})) return false;
   Window().showNormal();
   Window().resize(window);

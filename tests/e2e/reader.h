@@ -26,11 +26,12 @@ QRect PartOf(const QAbstractSlider& control, QStyle::SubControl part);
 class Reader {
  public:
   Reader();
-  // False when the program did not come up. The data files are the sample's
-  // unless another installation folder is given.
-  bool Start(QSize window, const std::string& dataFolder = {});
+  // False when the program did not come up.
+  bool Start(QSize window);
   // The shell's Favorites folder the program will find at start-up.
   void SetFavorites(const std::string& shellFolder);
+  // An installation folder of the test's own instead of the sample's.
+  void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
   app::FormMain& Window() const;
   app::Application& App() { return application_; }
@@ -74,6 +75,7 @@ class Reader {
   // The widget under a point of the pane, and the point in its coordinates.
   std::pair<QWidget*, QPoint> Under(QPoint pane) const;
 
+  std::string dataFolder_ = std::string(SAMPLE_OUT) + "/data";
   platform::MemorySettingsStore settings_;
   platform::MemoryRegistry registry_;
   testsupport::ListedDrives drives_;

@@ -62,7 +62,7 @@ void BuildMainMenu(QMenuBar& bar) {
             {"menuDateiPrinter", "C&onfigurer l'imprimante...", {}, true},
             {"menuDateiPrint", "&Imprimer...", {}, true},
             {"", "", {}, false},
-            {"menuDateiRef", "A&ssistant Exposé...", Qt::Key_F3, false},
+            {"menuDateiRef", "A&ssistant Exposé...", Qt::Key_F3, true},
             {"menuDateiAssi", "&Assistant de recherche", Qt::Key_F4, true},
             {"", "", {}, false},
             {"menuDateiQuit", "&Quitter", {}, true}});

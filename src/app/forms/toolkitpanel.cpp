@@ -15,6 +15,7 @@
 #include <array>
 
 #include "views/imagelists.h"
+#include "app/forms/channelpanel.h"
 #include "app/forms/favpanel.h"
 #include "app/forms/keywordlistbox.h"
 #include "app/forms/selectinglineedit.h"
@@ -112,11 +113,7 @@ void ToolKitPanel::BuildTabContents() {
   auto* history = TreeView(this, "HistList");
   history->setRootIsDecorated(false);
   new FavPanel(this);
-  auto* channel = Named<QFrame>(this, "ChannelPanel");
-  Named<QListWidget>(channel, "ChannelList");
-  auto* content = Named<QFrame>(channel, "ChannelContent");
-  Named<QLabel>(content, "ChannelCont");
-  Named<QScrollBar>(channel, "ChannelScroll")->setOrientation(Qt::Vertical);
+  channel_ = new ChannelPanel(this);
 }
 
 void ToolKitPanel::BuildFullTextPanel() {
@@ -190,14 +187,7 @@ void ToolKitPanel::ApplyLayout(const MainLayout& l) {
   for (const char* name : {"HistList", "favPanel", "ChannelPanel"})
     findChild<QWidget*>(name)->setGeometry(left, top, width, Px(l.histListHeight));
   findChild<QWidget*>("favList")->setGeometry(0, Px(kFavListTop), Px(2880), Px(l.favListHeight));
-  findChild<QWidget*>("ChannelList")->setGeometry(0, Px(kChannelListTop), width, Px(l.channelListHeight));
-  auto* content = findChild<QWidget*>("ChannelContent");
-  content->setGeometry(0, Px(l.channelContentTop), width - 16, Px(l.channelContentHeight));
-  auto* channelScroll = findChild<QScrollBar*>("ChannelScroll");
-  channelScroll->setGeometry(width - 16, Px(l.channelContentTop), 16, Px(l.channelContentHeight));
-  channelScroll->setEnabled(l.channelScrollMaximum > 0);
-  channelScroll->setRange(0, Px(l.channelScrollMaximum));
-  channelScroll->setValue(0);
+  channel_->ApplyLayout(l, width);
   PlaceFullTextPanel(width);
   suchMich_->setGeometry(left, Px(l.suchMichTop), Px(2880), suchMich_->sizeHint().height());
   startAssi_->setGeometry(Px(kStartAssiLeft), Px(l.startAssiTop), 20, 20);

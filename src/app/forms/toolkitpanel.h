@@ -8,6 +8,7 @@ class QTreeWidget;
 
 namespace app {
 
+class ChannelPanel;
 class KeywordListBox;
 class TabStrip;
 
@@ -28,6 +29,7 @@ class ToolKitPanel : public QFrame {
   QTreeWidget* MediaTree() const { return mediaTree_; }
   QLineEdit* SuchMich() const { return suchMich_; }
   KeywordListBox* Liste() const { return list_; }
+  ChannelPanel* Channel() const { return channel_; }
 
  signals:
   void CloseClicked();
@@ -55,6 +57,7 @@ class ToolKitPanel : public QFrame {
   QLineEdit* suchMich_ = nullptr;
   QWidget* startAssi_ = nullptr;
   KeywordListBox* list_ = nullptr;
+  ChannelPanel* channel_ = nullptr;
 };
 
 // Pixels of a length in twips, as the widgets want it.
