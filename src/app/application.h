@@ -24,6 +24,7 @@ struct ViewContext;
 
 namespace app {
 
+class ArticleMenu;
 class FavouritesController;
 class FormHelp;
 class FormMain;
@@ -31,6 +32,7 @@ class HistoryController;
 class InternetUpdate;
 class MenuCommands;
 class SearchToolController;
+class SeeAlsoController;
 class SidebarController;
 class ViewsController;
 
@@ -59,6 +61,10 @@ class Application {
   Dispatcher& dispatcher() { return dispatcher_; }
   MediaServices& media() { return *media_; }
   activities::ActivityDispatcher& activities() { return *activities_; }
+  // The right-click menu of the documents; a view of its own (the quiz board)
+  // opens it with ShowArticleMenu(views::kMenuPlain, {}).
+  ArticleMenu& articleMenu() { return *articleMenu_; }
+  ViewsController& views() { return *views_; }
 
  private:
   DispatchHooks Hooks();
@@ -69,6 +75,7 @@ class Application {
   activities::ActivityHooks ActivitySteps();
   // The poem and other articles made in memory.
   void ShowMadeArticle(const std::string& title, const std::string& body);
+  void MakeArticleMenu(FormMain& main);
   // The main window unloads: no sound or video outlives it.
   void StopAllMedia();
 
@@ -91,6 +98,8 @@ class Application {
   std::unique_ptr<ViewsController> views_;
   std::unique_ptr<activities::ActivityDispatcher> activities_;
   std::unique_ptr<FavouritesController> favourites_;
+  std::unique_ptr<SeeAlsoController> seeAlso_;
+  std::unique_ptr<ArticleMenu> articleMenu_;
 };
 
 }  // namespace app

@@ -41,6 +41,9 @@ class ViewsController {
   void TakePageDown();
   // The hyperpage view, whose activity, program and tip hooks their owners set.
   views::HyperPageView& HyperPage() { return *hyperPage_; }
+  // The text engine on the window, whose see-also entries and right clicks
+  // the see-also window and the article menu take.
+  views::ArticleArea& Article() { return *articleArea_; }
 
  private:
   FormMain& window_;
