@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "app/exposeassistant.h"
+#include "app/articlemenu.h"
 #include "app/favouritescontroller.h"
 #include "app/forms/formhelp.h"
 #include "app/forms/forminfo.h"
@@ -20,9 +21,12 @@
 #include "app/menucommands.h"
 #include "app/nexttip.h"
 #include "app/searchtoolcontroller.h"
+#include "app/seealsocontroller.h"
 #include "app/sidebarcontroller.h"
 #include "app/tourcontroller.h"
 #include "app/viewscontroller.h"
+#include "common/cp1252.h"
+#include "views/articlearea.h"
 #include "views/hyperpageview.h"
 #include "tools/forms/formprefs.h"
 
@@ -120,6 +124,9 @@ FormMain& Application::LoadMainWindow() {
   QObject::connect(tours_.get(), &TourController::NewFavouriteRequested, favourites_.get(),
                    &FavouritesController::ProposeFavourite);
   expose_ = std::make_unique<ExposeAssistant>(main, dispatcher_, *help_, state_.folders.FavoritesFolder);
+  seeAlso_ = std::make_unique<SeeAlsoController>(main, state_, dispatcher_, opener_, views_->Article(), *favourites_);
+  QObject::connect(sidebar_.get(), &SidebarController::SeeAlsoRequested, seeAlso_.get(), &SeeAlsoController::Open);
+  MakeArticleMenu(main);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();
@@ -146,6 +153,19 @@ void Application::ShowPreferences() {
   // The companion is installed beside the viewer.
   tools::FormPrefs prefs(registry_, QCoreApplication::applicationDirPath() + "/tdh", std::move(hooks), formMain_.get());
   prefs.exec();
+}
+
+void Application::MakeArticleMenu(FormMain& main) {
+  ArticleMenu::Commands commands;
+  commands.lookUp = [this](const QString& word) { searchToolController_->LookUpWord(word); };
+  commands.newFavourite = [this](const store::DocumentRecord& document) { favourites_->NewFavouriteFor(document); };
+  commands.print = [this] { menus_->Printing().PrintDocument(dispatcher_.CurrentDocument); };
+  commands.step = [this](bool forward) { history_->Step(forward); };
+  commands.goBack = [this] { history_->GoBack(); };
+  articleMenu_ = std::make_unique<ArticleMenu>(main, dispatcher_, opener_, state_.files.documents, std::move(commands));
+  views_->Article().SetMenuHook([this](int mode, const std::string& word) {
+    articleMenu_->ShowArticleMenu(mode, QString::fromStdString(common::Cp1252ToUtf8(word)));
+  });
 }
 
 void Application::StopAllMedia() {

@@ -26,6 +26,7 @@ struct ViewContext;
 namespace app {
 
 class ExposeAssistant;
+class ArticleMenu;
 class FavouritesController;
 class FormHelp;
 class FormMain;
@@ -33,6 +34,7 @@ class HistoryController;
 class InternetUpdate;
 class MenuCommands;
 class SearchToolController;
+class SeeAlsoController;
 class SidebarController;
 class TourController;
 class ViewsController;
@@ -63,6 +65,10 @@ class Application {
   MediaServices& media() { return *media_; }
   activities::ActivityDispatcher& activities() { return *activities_; }
   views::QuizView& quiz();
+  // The right-click menu of the documents; a view of its own (the quiz board)
+  // opens it with ShowArticleMenu(views::kMenuPlain, {}).
+  ArticleMenu& articleMenu() { return *articleMenu_; }
+  ViewsController& views() { return *views_; }
 
  private:
   DispatchHooks Hooks();
@@ -74,6 +80,7 @@ class Application {
   activities::ActivityHooks ActivitySteps();
   // The poem and other articles made in memory.
   void ShowMadeArticle(const std::string& title, const std::string& body);
+  void MakeArticleMenu(FormMain& main);
   // The main window unloads: no sound or video outlives it.
   void StopAllMedia();
   // "Personnaliser": every change applies to the running viewer at once.
@@ -101,6 +108,8 @@ class Application {
   std::unique_ptr<FavouritesController> favourites_;
   std::unique_ptr<TourController> tours_;
   std::unique_ptr<ExposeAssistant> expose_;
+  std::unique_ptr<SeeAlsoController> seeAlso_;
+  std::unique_ptr<ArticleMenu> articleMenu_;
 };
 
 }  // namespace app

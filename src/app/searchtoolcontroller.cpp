@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -332,15 +333,28 @@ void SearchToolController::OpenAssistant() {
   fullTextTool_->Search();
 }
 
+store::DocumentRecord SearchToolController::FindByKeyword(const QString& text) {
+  try {
+    return search::FindDocumentByKeyword(common::Utf8ToCp1252Lossy(text.toStdString()), state_.ThemeTree,
+                                         files_.keywords, files_.documents, state_.Cache);
+  } catch (const store::StoreError&) {
+    return {};
+  }
+}
+
+void SearchToolController::StartFullText(const QString& text) {
+  fullTextTool_->Text().setText(text);
+  SelectScope(1, 1);
+  ShowTab(3);
+  window_.ShowSearchTool();
+  window_.repaint();
+  fullTextTool_->Search();
+}
+
 void SearchToolController::OpenQuickSearch(const QString& letter) {
   store::DocumentRecord found;
   const auto lookUp = [this, &found](const QString& text) {
-    try {
-      found = search::FindDocumentByKeyword(common::Utf8ToCp1252Lossy(text.toStdString()), state_.ThemeTree,
-                                            files_.keywords, files_.documents, state_.Cache);
-    } catch (const store::StoreError&) {
-      found = {};
-    }
+    found = FindByKeyword(text);
     return found.DocType != store::kNoDocument;
   };
   FormQuick dialog(letter, lookUp, &window_);
@@ -349,13 +363,20 @@ void SearchToolController::OpenQuickSearch(const QString& letter) {
     dispatcher_.CurrentDocument = found;
     dispatcher_.ShowDocument();
   } else if (dialog.Result() == FormQuick::Outcome::kFullText) {
-    fullTextTool_->Text().setText(dialog.Text());
-    SelectScope(1, 1);
-    ShowTab(3);
-    window_.ShowSearchTool();
-    window_.repaint();
-    fullTextTool_->Search();
+    StartFullText(dialog.Text());
   }
+}
+
+void SearchToolController::LookUpWord(const QString& word) {
+  const store::DocumentRecord found = FindByKeyword(word);
+  if (found.DocType != store::kNoDocument) {
+    dispatcher_.CurrentDocument = found;
+    dispatcher_.ShowDocument();
+    return;
+  }
+  QMessageBox ask(QMessageBox::Information, ResString(common::kStrTitle), ResString(common::kStrAskFullText),
+                  QMessageBox::Yes | QMessageBox::No, &window_);
+  if (ask.exec() == QMessageBox::Yes) StartFullText(word);
 }
 
 }  // namespace app

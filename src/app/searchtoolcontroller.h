@@ -49,6 +49,9 @@ class SearchToolController : public QObject {
   void OpenAssistant();
   // A letter typed over the window while the tool is parked.
   void OpenQuickSearch(const QString& letter);
+  // "Mot recherché :" of the article menu: the keyword's document, or when
+  // there is none, the full-text search for the word if the user wants it.
+  void LookUpWord(const QString& word);
   // The words articles mark: those of the last full-text search while its
   // results are listed, else none.
   hypertext::SearchHits SearchHits() const;
@@ -75,6 +78,11 @@ class SearchToolController : public QObject {
   bool ListKey(const QWidget& receiver, int key);
   // Selects the nodes in the two trees and makes them the scope of the lists.
   void SelectScope(int themeNode, int mediaNode);
+  // The document of the first keyword of theme 1 and filter 0 that begins
+  // with `text`; type 0 when there is none or the index is damaged.
+  store::DocumentRecord FindByKeyword(const QString& text);
+  // The full-text tab, open, in the widest scope, searching for `text`.
+  void StartFullText(const QString& text);
 
   FormMain& window_;
   ToolKitPanel& tool_;

@@ -61,7 +61,11 @@ void SidebarController::Action(int action) {
       window_.PlayUiSound(kUiSoundClick);
       emit NewFavouriteRequested();
       break;
-    default:  // see-also answers once it exists; the views answer their own lines
+    case kSidebarSeeAlso:
+      window_.PlayUiSound(kUiSoundClick);
+      emit SeeAlsoRequested();
+      break;
+    default:  // the views answer their own lines
       break;
   }
 }

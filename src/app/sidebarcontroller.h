@@ -31,6 +31,8 @@ class SidebarController : public QObject {
  signals:
   // Command line 8, "Nouveau favori".
   void NewFavouriteRequested();
+  // Command line 4, "Voir aussi/Web".
+  void SeeAlsoRequested();
 
  private:
   FormMain& window_;

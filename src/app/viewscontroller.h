@@ -44,6 +44,9 @@ class ViewsController {
   views::HyperPageView& HyperPage() { return *hyperPage_; }
   // The quiz, whose hooks and settings the application connects.
   views::QuizView& Quiz() { return *quiz_; }
+  // The text engine on the window, whose see-also entries and right clicks
+  // the see-also window and the article menu take.
+  views::ArticleArea& Article() { return *articleArea_; }
 
  private:
   FormMain& window_;

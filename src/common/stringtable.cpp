@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 // Sorted by number.
-constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 135> kTexts = {{
     {200, "Savoria 1999"},
     {202, "Erreur d'accès aux données. Vérifiez la présence du CD-ROM."},
     {203, "Vous avez atteint le premier article."},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
      "Aucune entrée répondant aux critères de recherche n'a pu être trouvée.\n\nVeuillez élargir la "
      "recherche."},
     {216, "Cliquez sur le bouton Rechercher pour démarrer la recherche."},
+    {217, "Informations concernant le document : "},
     {220, "Le média demandé n'a pu être chargé. Vérifiez la présence du CD-ROM."},
     {222, "Les documents média de ce type ne peuvent pas être copiés dans le presse-papiers."},
     {223, "Les documents média de ce type ne peuvent pas être imprimés."},
@@ -46,6 +47,9 @@ constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
     {232,
      "Le serveur de Norvane tient à votre disposition des notices supplémentaires. Cliquez sur le bouton "
      "\"Connecter\" afin d'établir la connexion Internet."},
+    {239,
+     "L'URL a été copié dans le presse papiers.\n\nVous pouvez insérer directement l'URL dans votre navigateur "
+     "en utilisant les touches [CTRL]+[V]."},
     {240,
      "La recherche en texte intégral n'est pas disponible pour les notices du serveur Internet.\n\n"
      "Sélectionnez un autre thème."},
@@ -65,6 +69,7 @@ constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
     {254,
      "\". Le favori n'a pas été enregistré. Assurez-vous que le fichier ou le support de données ne sont pas "
      "protégés en écriture."},
+    {255, "Mot recherché :"},
     {256, "Le fichier \""},
     {257, "\" du dossier \""},
     {258,
@@ -110,6 +115,7 @@ constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
     {284, "Outil de recherche"},
     {285, "Nouveau favori"},
     {286, "Aide"},
+    {287, " - Nouveau favori..."},
     {288,
      "Sélectionnez une entrée parmi les articles affichés ci-dessous ou démarrez une nouvelle recherche en "
      "définissant d'autres critères."},
@@ -121,6 +127,7 @@ constexpr std::array<std::pair<int, std::string_view>, 130> kTexts = {{
     {292, "Historique"},
     {293, "Favoris"},
     {294, "Visite"},
+    {295, "Afficher"},
     {296, "Bienvenue"},
     {297, "Découvrir"},
     {298, "Dernière page consultée"},

@@ -1,6 +1,5 @@
 #include "views/articlearea.h"
 
-#include <QDesktopServices>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -9,13 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 #include <utility>
 
 #include "common/cp1252.h"
+#include "common/letters.h"
 #include "media/dbipicture.h"
 #include "store/storeerror.h"
+#include "views/weburl.h"
 
 namespace views {
 namespace {
@@ -185,11 +185,7 @@ void ArticleArea::RunActivity(int activity) {
   if (runActivity_) runActivity_(activity);
 }
 
-void ArticleArea::OpenWebAddress(const std::string& address) {
-  // Only web addresses leave the program; anything else in the text stays inert.
-  const QUrl url = QUrl::fromUserInput(FromCp1252(address));
-  if (url.scheme() == "http" || url.scheme() == "https") QDesktopServices::openUrl(url);
-}
+void ArticleArea::OpenWebAddress(const std::string& address) { OpenUrl(address); }
 
 void ArticleArea::Scrolled(int value) {
   out_.move(out_.x(), container_.contentsRect().top() - Px(value * kScrollStep));
@@ -214,13 +210,33 @@ void ArticleArea::PointerMoved(QPointF pixels) {
 // The link is the one under the point where the button went down, whether or
 // not the pointer moved there first.
 void ArticleArea::Pressed(Qt::MouseButton button, QPointF pixels) {
-  if (button != Qt::LeftButton) return;
   if (FollowViewport()) engine_->Render();
+  if (button == Qt::RightButton) return AskMenu(pixels);
+  if (button != Qt::LeftButton) return;
   const QPoint at = Twips(pixels);
   if (engine_->GetLink(at.x(), at.y()) == 0) return;
   out_.update();
   if (playClick_) playClick_();
   engine_->FollowLink(engine_->HoverIndex(), *this);
+}
+
+void ArticleArea::AskMenu(QPointF pixels) {
+  if (!openMenu_) return;
+  const QPoint at = Twips(pixels);
+  const std::string word = engine_->GetWord(at.x(), at.y());
+  if (word.empty()) return openMenu_(kMenuPlain, {});
+  if (engine_->GetLink(at.x(), at.y()) == hypertext::kWebTarget)
+    return openMenu_(kMenuWeb, std::string(common::TrimBlanks(word)));
+  openMenu_(kMenuWord, std::string(common::TrimPunctuation(word)));
+}
+
+std::vector<hypertext::SieheEntry> ArticleArea::SeeAlsoEntries() const {
+  std::vector<hypertext::SieheEntry> entries;
+  for (std::int32_t i = 1; i <= engine_->SieheMax(); ++i) {
+    const auto n = static_cast<std::uint8_t>(i);
+    entries.push_back({engine_->SieheTyp(n), engine_->SieheBezeichnung(n), engine_->SieheLink(n)});
+  }
+  return entries;
 }
 
 // One notch of the wheel moves the text as far as a click on the scroll bar's arrow.
@@ -262,12 +278,13 @@ bool ArticleArea::eventFilter(QObject* watched, QEvent* event) {
       if (watched == &out_) PointerMoved(static_cast<QMouseEvent*>(event)->position());
       else if (watched == &container_ && pointerMoved_) pointerMoved_();
       return false;
-    case QEvent::MouseButtonPress:
-      if (watched == &out_) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        Pressed(press->button(), press->position());
-      }
-      return false;
+    case QEvent::MouseButtonPress: {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (watched == &out_) Pressed(press->button(), press->position());
+      else if (watched == &container_ && press->button() == Qt::RightButton && openMenu_) openMenu_(kMenuPlain, {});
+      // The text's own right click must not reach its box as a second one.
+      return watched == &out_ && press->button() == Qt::RightButton;
+    }
     case QEvent::Wheel:
       if (watched == &context_.surface) return false;
       Wheel(*static_cast<QWheelEvent*>(event));

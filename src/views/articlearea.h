@@ -9,6 +9,7 @@
 
 #include "hypertext/hypertextclass.h"
 #include "platform/qt/qtsurface.h"
+#include "views/menumodes.h"
 #include "views/viewcontext.h"
 
 class QFrame;
@@ -45,6 +46,12 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   void SetClickHook(std::function<void()> play) { playClick_ = std::move(play); }
   void SetActivityHook(std::function<void(int)> run) { runActivity_ = std::move(run); }
   void SetPointerHook(std::function<void()> moved) { pointerMoved_ = std::move(moved); }
+  // A right click on the text or its box asks for the article menu: on a word
+  // (mode 1, the word without punctuation), on a web link (mode 3, the
+  // address), elsewhere (mode 2, no word).
+  void SetMenuHook(std::function<void(int mode, const std::string& word)> open) { openMenu_ = std::move(open); }
+  // The see-also entries of the text laid out last, in their order.
+  std::vector<hypertext::SieheEntry> SeeAlsoEntries() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +96,7 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   QPoint Twips(QPointF pixels) const;
   void PointerMoved(QPointF pixels);
   void Pressed(Qt::MouseButton button, QPointF pixels);
+  void AskMenu(QPointF pixels);
   void Wheel(const QWheelEvent& wheel);
   bool PagingKey(const QKeyEvent& key);
   void ScrollBy(int steps);
@@ -108,6 +116,7 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   std::function<void()> playClick_;
   std::function<void(int)> runActivity_;
   std::function<void()> pointerMoved_;
+  std::function<void(int, const std::string&)> openMenu_;
 };
 
 }  // namespace views

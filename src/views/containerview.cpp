@@ -39,9 +39,11 @@ void ContainerView::ShowContainer(const store::DocumentRecord& document) {
   art.show();
 }
 
-void ContainerView::Open(QTreeWidgetItem* item) {
-  const std::string key = item->data(0, Qt::UserRole).toString().toStdString();
-  context_.showDocument(static_cast<std::int32_t>(common::ReadNumber(key.substr(1))));
+void ContainerView::Open(QTreeWidgetItem* item) { context_.showDocument(ContainerItemIdent(*item)); }
+
+std::int32_t ContainerItemIdent(const QTreeWidgetItem& item) {
+  const std::string key = item.data(0, Qt::UserRole).toString().toStdString();
+  return static_cast<std::int32_t>(common::ReadNumber(key.substr(std::min<std::size_t>(1, key.size()))));
 }
 
 }  // namespace views

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "views/documentview.h"
 #include "views/viewcontext.h"
 
@@ -20,5 +22,8 @@ class ContainerView : public DocumentView {
 
   const ViewContext& context_;
 };
+
+// The document an item of "ContainerList" names.
+std::int32_t ContainerItemIdent(const QTreeWidgetItem& item);
 
 }  // namespace views

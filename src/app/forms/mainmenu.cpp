@@ -72,7 +72,7 @@ void BuildMainMenu(QMenuBar& bar) {
                    {"", "", {}, false},
                    {"menuEditPrev", "&Article précédent", Qt::Key_F6, true},
                    {"menuEditNext", "Ar&ticle suivant", Qt::Key_F7, true},
-                   {"menuEditSiehe", "&Voir aussi...", Qt::CTRL | Qt::Key_A, false},
+                   {"menuEditSiehe", "&Voir aussi...", Qt::CTRL | Qt::Key_A, true},
                    {"menuEditBack", "&Retour", Qt::CTRL | Qt::Key_Z, false},
                    {"", "", {}, false}});
   AddFontSizes(*edit);
