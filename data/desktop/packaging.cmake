@@ -19,12 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Savoria 1999 maintainers <maintainers@users.noreply.c-seed-fe0de359.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "multimedia encyclopedia Savoria 1999
- A French multimedia encyclopedia: linked articles, pictures, sounds, videos,
- interactive maps, slide shows, 3D models, a timeline, guided tours, a quiz
- and a poem generator. The package holds the viewer varelo99, the
- day-in-history companion tdh, the data tool varelo99-data and the sample
- encyclopedia.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A French multimedia encyclopedia: linked articles, pictures, sounds,
+videos, interactive maps, slide shows, 3D models, a timeline, guided tours,
+a quiz and a poem generator. The package holds the viewer varelo99, the
+day-in-history companion tdh, the data tool varelo99-data and the sample
+encyclopedia.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, desktop-file-utils")
