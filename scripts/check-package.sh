@@ -18,6 +18,7 @@ mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '/^URIs:/ && $2
 [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources"; exit 1; }
 
 root=$(mktemp -d /var/tmp/varelo99-root.XXXXXX)
+chmod 755 "$root"
 cleanup() {
   for m in dev/pts dev proc sys; do mountpoint -q "$root/$m" && umount -l "$root/$m"; done
   rm -rf "$root"
@@ -31,7 +32,9 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 || { 
 rm -f "$root.log"
 mount -t proc proc "$root/proc"; mount --rbind /sys "$root/sys"; mount --bind /dev "$root/dev"; mount --bind /dev/pts "$root/dev/pts"
 # The same archive as the build machine, so the package's version floors are met.
-[ -e /etc/apt/sources.list.d/debian.sources ] && cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/"
+if [ -e /etc/apt/sources.list.d/debian.sources ]; then
+  cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/" && rm -f "$root/etc/apt/sources.list"
+fi
 cp "$deb" "$root/tmp/"
 in_root apt-get update -qq
 
@@ -69,6 +72,6 @@ step "apt purge varelo99"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq varelo99 >/dev/null
 left=$(in_root sh -c 'ls -d /usr/bin/varelo99 /usr/bin/tdh /usr/share/varelo99 /usr/lib/varelo99 \
                           /usr/share/applications/varelo99.desktop 2>/dev/null' || true)
-[ -z "$left" ] || { echo "left behind: $left"; exit 1; }
+[ -z "$left" ] || { echo "left behind: $left"; in_root find $left | head -20; exit 1; }
 in_root dpkg -s varelo99 >/dev/null 2>&1 && { echo "still installed"; exit 1; }
 echo "package check passed"

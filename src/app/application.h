@@ -13,6 +13,7 @@
 #include "app/runstate.h"
 #include "app/startupcontroller.h"
 #include "platform/cddrives.h"
+#include "platform/qt/tooltipnames.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "search/searchtoolstate.h"
@@ -73,6 +74,8 @@ class Application {
   void StopAllMedia();
 
   platform::SettingsStore& store_;
+  // First, so that every window made after it gets its names.
+  platform::qt::ToolTipNames toolTipNames_;
   RunState state_;
   std::unique_ptr<MediaServices> media_;
   search::SearchToolState searchTool_;

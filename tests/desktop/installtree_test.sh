@@ -70,11 +70,14 @@ for page in "$share"/man/man1/*.1.gz; do
   grep -q '^NOM' <<<"$rendered" && grep -q '^SYNOPSIS' <<<"$rendered" || fail "$page renders without its sections"
 done
 
-# First start: no settings yet, the installed encyclopedia is found and recorded.
-export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/home
+# First start: no settings yet, the installed encyclopedia is found and recorded;
+# on a new account (no data folder yet) nothing is written into the installed tree.
+export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/newaccount/share
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+before=$(find "$share/varelo99" | sort)
 QT_QPA_PLATFORM=offscreen VARELO99_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$prefix/bin/varelo99" ||
   fail "the installed viewer did not come up on its first start"
+[ "$(find "$share/varelo99" | sort)" = "$before" ] || fail "the first start wrote into the installed encyclopedia"
 settings=$XDG_CONFIG_HOME/Varelo99/Varelo99.ini
 grep -qx "InstallPath=$share/varelo99/data/" "$settings" 2>/dev/null || fail "the first start did not record the data folder"
 grep -qx "1=$share/varelo99/cd1" "$settings" 2>/dev/null || fail "the first start did not record the first disc"

@@ -107,9 +107,12 @@ void ToolKitPanel::BuildTabs() {
 
 void ToolKitPanel::BuildTabContents() {
   tree_ = TreeView(this, "Tree");
+  tree_->setAccessibleName("Domaines thématiques");
   mediaTree_ = TreeView(this, "mediaTree");
+  mediaTree_->setAccessibleName("Types de média");
   BuildFullTextPanel();
   auto* history = TreeView(this, "HistList");
+  history->setAccessibleName("Articles déjà consultés");
   history->setRootIsDecorated(false);
   new FavPanel(this);
   auto* channel = Named<QFrame>(this, "ChannelPanel");
@@ -153,6 +156,7 @@ void ToolKitPanel::PlaceFullTextPanel(int width) {
 
 void ToolKitPanel::BuildSearchBox() {
   suchMich_ = Named<SelectingLineEdit>(this, "SuchMich");
+  suchMich_->setAccessibleName("Mot-clé recherché");
   auto* assistant = Named<QLabel>(this, "StartAssi");
   assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");
