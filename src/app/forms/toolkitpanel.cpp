@@ -116,10 +116,12 @@ void ToolKitPanel::BuildTabContents() {
   history->setRootIsDecorated(false);
   new FavPanel(this);
   auto* channel = Named<QFrame>(this, "ChannelPanel");
-  Named<QListWidget>(channel, "ChannelList");
+  Named<QListWidget>(channel, "ChannelList")->setAccessibleName("Liste des visites");
   auto* content = Named<QFrame>(channel, "ChannelContent");
   Named<QLabel>(content, "ChannelCont");
-  Named<QScrollBar>(channel, "ChannelScroll")->setOrientation(Qt::Vertical);
+  auto* channelScroll = Named<QScrollBar>(channel, "ChannelScroll");
+  channelScroll->setOrientation(Qt::Vertical);
+  channelScroll->setAccessibleName("Défilement de la visite");
 }
 
 void ToolKitPanel::BuildFullTextPanel() {
@@ -127,7 +129,7 @@ void ToolKitPanel::BuildFullTextPanel() {
   auto* hint = Named<QLabel>(ftr, "ftrAnleitung");
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Named<SelectingLineEdit>(ftr, "ftrText");
+  Named<SelectingLineEdit>(ftr, "ftrText")->setAccessibleName("Critères de la recherche en texte intégral");
   auto* mode = Named<QComboBox>(ftr, "ftrMode");
   mode->addItems({"Tous les critères (ET)", "Un des critères (OU)"});
   Named<QPushButton>(ftr, "goFTR")->setText("Rechercher");
