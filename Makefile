@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DSAVORIA_WERROR=ON
 endif
 
-.PHONY: all deps configure build install-sample run test test-plain test-sanitized bench fuzz clean
+.PHONY: all deps configure build install-sample run test test-plain test-sanitized bench fuzz clean package
 
 all: build
 
@@ -44,6 +44,13 @@ test-sanitized: build
 	  -DSAVORIA_SAMPLE=$(abspath $(BUILD))/sample >/dev/null
 	@$(SANITIZER_OPTIONS) cmake --build $(SANITIZED_BUILD)
 	@cd $(SANITIZED_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure --timeout 600
+
+# The Debian package, checked by lintian; scripts/check-package.sh then tries
+# it on a fresh Debian 12.
+package: build
+	@scripts/install-deps.sh --packaging
+	@cd $(BUILD) && cpack -G DEB
+	@lintian --fail-on error $(BUILD)/varelo99_*.deb
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the sample need; does
-# nothing when they are all present.
+# nothing when they are all present. With --packaging, also what the package
+# check needs (lintian, and debootstrap for scripts/check-package.sh).
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,9 @@ packages=(
   libsdl2-dev libcurl4-openssl-dev curl python3-pyftpdlib python3-openssl
   libgtest-dev libgmock-dev libbenchmark-dev libxapian-dev
   xvfb xauth espeak-ng poppler-utils fonts-liberation fonts-dejavu-core
-  shared-mime-info desktop-file-utils
+  shared-mime-info desktop-file-utils libglib2.0-bin appstream man-db librsvg2-bin
 )
+[ "${1:-}" = --packaging ] && packages+=(lintian fakeroot debootstrap)
 
 missing=()
 for p in "${packages[@]}"; do

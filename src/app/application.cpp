@@ -41,7 +41,9 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
       opener_(dispatcher_, state_.files.documents, [this] { return formMain_.get(); }),
       startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()),
       pending_([this] { return startup_.StartingUp() || !favourites_; },
-               [this](const QString& path) { favourites_->OpenFavouriteFile(path); }) {}
+               [this](const QString& path) { favourites_->OpenFavouriteFile(path); }) {
+  QCoreApplication::instance()->installEventFilter(&toolTipNames_);
+}
 
 Application::~Application() = default;
 

@@ -67,10 +67,11 @@ class SidebarClass {
   const SidebarButton& Line(int number) const { return lines_.at(number - 1); }
   int Count() const { return count_; }
   int Highlight() const { return highlight_; }
-
- private:
+  // Where line `number` is drawn, in twips.
   int LineHeight() const;
   int LineTop(int number) const;
+
+ private:
   int CommandLeft() const;
   bool OverCaption(const SidebarButton& line, double x) const;
   void DrawLine(int number, bool highlighted);

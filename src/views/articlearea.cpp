@@ -70,9 +70,34 @@ ArticleArea::ArticleArea(const ViewContext& context, hypertext::ModuleState& mod
   scroll_.setSingleStep(1);
   scroll_.setPageStep(260);
   connect(&scroll_, &QScrollBar::valueChanged, this, &ArticleArea::Scrolled);
+  scroll_.setAccessibleName("Défilement de l'article");
+  new platform::qt::AccessibleItems(&out_, QAccessible::Document, "Article", [this] { return TextItems(); });
 }
 
 ArticleArea::~ArticleArea() = default;
+
+// The text as a screen reader reads it: each line of running text, and each
+// link on its own, as one item.
+std::vector<platform::qt::AccessibleItem> ArticleArea::TextItems() const {
+  std::vector<platform::qt::AccessibleItem> items;
+  std::int32_t lastTarget = hypertext::kNoTarget, lastY = -1;
+  for (const hypertext::Segment& segment : engine_->Segments()) {
+    if (hypertext::IsPicture(segment) || segment.text.empty()) continue;
+    const QRect rect(segment.x / ViewContext::kTwips, segment.y / ViewContext::kTwips,
+                     segment.width / ViewContext::kTwips, segment.height / ViewContext::kTwips);
+    const QString text = QString::fromStdString(common::Cp1252ToUtf8(segment.text));
+    const bool link = segment.target != hypertext::kNoTarget;
+    if (!items.empty() && segment.target == lastTarget && (link || segment.y == lastY)) {
+      items.back().name = (items.back().name + ' ' + text).simplified();
+      items.back().rect |= rect;
+    } else {
+      items.push_back({link ? QAccessible::Link : QAccessible::StaticText, text.simplified(), rect});
+    }
+    lastTarget = segment.target;
+    lastY = segment.y;
+  }
+  return items;
+}
 
 void ArticleArea::Show(const std::string& body, int fontSize, int marginX, int marginY) {
   request_ = Request{body, fontSize, marginX, marginY};

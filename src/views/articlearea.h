@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hypertext/hypertextclass.h"
+#include "platform/qt/accessibleitems.h"
 #include "platform/qt/qtsurface.h"
 #include "views/menumodes.h"
 #include "views/viewcontext.h"
@@ -85,6 +86,7 @@ class ArticleArea : public QObject, hypertext::ArticleFrame, hypertext::PictureP
   void OpenWebAddress(const std::string& address) override;
 
   void LayOut(const Request& request);
+  std::vector<platform::qt::AccessibleItem> TextItems() const;
   void ShowMessages();
   platform::TwipSize Register(const std::string& key, const QImage& picture);
   void Scrolled(int value);

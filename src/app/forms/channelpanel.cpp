@@ -80,12 +80,14 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QFrame(parent) {
   picture_ = new TourPicture(clip_);
   scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setObjectName("ChannelScroll");
+  scroll_->setAccessibleName("Défilement des visites");
   scroll_->setSingleStep(Px(120));
   scroll_->setPageStep(Px(1000));
   connect(scroll_, &QScrollBar::valueChanged, this,
           [this](int value) { picture_->move(0, -value); });
   stops_ = new QTreeWidget(this);
   stops_->setObjectName("ChannelContent");
+  stops_->setAccessibleName("Étapes de la visite");
   stops_->setHeaderHidden(true);
   stops_->setRootIsDecorated(false);
   stops_->setIconSize(QSize(16, 16));

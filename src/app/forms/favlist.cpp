@@ -10,6 +10,7 @@ namespace app {
 
 FavList::FavList(QWidget* parent) : QListWidget(parent) {
   setObjectName("favList");
+  setAccessibleName("Favoris");
   setViewMode(QListView::ListMode);
   setIconSize(QSize(16, 16));
   setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -18,8 +18,9 @@ constexpr int kImageSize = 300;
 FavPanel::FavPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("favPanel");
   QStyle* look = style();
-  connect(AddImage("FolderUp", look->standardIcon(QStyle::SP_FileDialogToParent), "", 0, 0), &QToolButton::clicked,
-          this, &FavPanel::FolderUpClicked);
+  QToolButton* up = AddImage("FolderUp", look->standardIcon(QStyle::SP_FileDialogToParent), "", 0, 0);
+  up->setAccessibleName("Dossier parent");
+  connect(up, &QToolButton::clicked, this, &FavPanel::FolderUpClicked);
   pathInfo_ = new QLabel(this);
   pathInfo_->setObjectName("favPathInfo");
   pathInfo_->setStyleSheet("color: white; background: grey;");

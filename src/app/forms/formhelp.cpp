@@ -12,14 +12,21 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/installedencyclopedia.h"
+
 namespace app {
 namespace {
 
 const char* const kCaption = "Aide de Savoria 1999";
 
+// Beside the program in a build folder; in the shared folder once installed.
 QString ProgramHelpFile() {
-  return QCoreApplication::applicationDirPath() + "/" +
-         QString::fromUtf8(common::kHelpFileName.data(), static_cast<qsizetype>(common::kHelpFileName.size()));
+  const QString name =
+      QString::fromUtf8(common::kHelpFileName.data(), static_cast<qsizetype>(common::kHelpFileName.size()));
+  const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
+  if (QFile::exists(beside)) return beside;
+  const auto shared = InstalledShareFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  return QFile::decodeName(shared.c_str()) + "/" + name;
 }
 
 // Empty when the file cannot be read. A file without the contents topic has

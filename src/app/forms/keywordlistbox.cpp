@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "common/cp1252.h"
+#include "platform/qt/accessibleitems.h"
 #include "store/storeerror.h"
 #include "views/imagelists.h"
 
@@ -18,6 +19,13 @@ KeywordListBox::KeywordListBox(QWidget* parent) : QFrame(parent), scroll_(new QS
   // rather than acting in the box that had the focus before.
   setFocusPolicy(Qt::ClickFocus);
   for (const QIcon& icon : views::images::OutlineImages()) icons_.append(icon.pixmap(10, 12));
+  scroll_->setAccessibleName("Défilement de la liste des mots-clés");
+  new platform::qt::AccessibleItems(this, QAccessible::List, "Mots-clés", [this] {
+    std::vector<platform::qt::AccessibleItem> items;
+    for (const VisibleRow& row : VisibleRows())
+      items.push_back({QAccessible::ListItem, Title(row.entry), row.rect, row.item == list_.Selection()});
+    return items;
+  });
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     list_.SetScrollValue(value);
     update();
@@ -54,30 +62,39 @@ void KeywordListBox::resizeEvent(QResizeEvent* event) {
   SyncScrollBar();
 }
 
-void KeywordListBox::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
-  QPainter painter(this);
+std::vector<KeywordListBox::VisibleRow> KeywordListBox::VisibleRows() const {
+  std::vector<VisibleRow> rows;
+  if (!entryOf_ || list_.Start() == -1) return rows;
   const QRect inner = contentsRect();
-  painter.fillRect(inner, Qt::white);
-  if (!entryOf_ || list_.Start() == -1) return;
   const int h = RowHeight();
   const int textRight = inner.right() - (scroll_->isVisible() ? scroll_->width() : 0) - 2;
   for (int k = 0; k <= WholeRows(); ++k) {
     const std::int32_t item = list_.ItemAtRow(k);
     if (item < 0) break;
-    Entry entry;
     try {
-      entry = entryOf_(item);
+      rows.push_back({item, entryOf_(item),
+                      QRect(inner.left() + 12, inner.top() + k * h, textRight - inner.left() - 12, h - 3)});
     } catch (const store::StoreError&) {
-      continue;  // a row that cannot be read stays blank; the others are still drawn
+      // a row that cannot be read stays blank; the others are still shown
     }
-    const QRect row(inner.left() + 12, inner.top() + k * h, textRight - inner.left() - 12, h - 3);
-    const bool selected = item == list_.Selection();
-    if (selected) painter.fillRect(row, palette().highlight());
+  }
+  return rows;
+}
+
+QString KeywordListBox::Title(const Entry& entry) {
+  return QString::fromStdString(common::Cp1252ToUtf8(entry.title)).trimmed();
+}
+
+void KeywordListBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.fillRect(contentsRect(), Qt::white);
+  for (const VisibleRow& row : VisibleRows()) {
+    const bool selected = row.item == list_.Selection();
+    if (selected) painter.fillRect(row.rect, palette().highlight());
     painter.setPen(selected ? palette().highlightedText().color() : Qt::black);
-    painter.drawText(row.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(common::Cp1252ToUtf8(entry.title)).trimmed());
-    painter.drawPixmap(inner.left() + 1, row.top(), icons_.value(entry.docType));
+    painter.drawText(row.rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Title(row.entry));
+    painter.drawPixmap(contentsRect().left() + 1, row.rect.top(), icons_.value(row.entry.docType));
   }
 }
 

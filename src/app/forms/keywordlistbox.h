@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "search/keywordlist.h"
 
@@ -43,6 +44,14 @@ class KeywordListBox : public QFrame {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A row that shows an item now; a row that cannot be read is left out.
+  struct VisibleRow {
+    std::int32_t item;
+    Entry entry;
+    QRect rect;
+  };
+  std::vector<VisibleRow> VisibleRows() const;
+  static QString Title(const Entry& entry);
   int WholeRows() const;
   void SyncScrollBar();
 

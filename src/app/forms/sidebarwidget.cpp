@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "common/cp1252.h"
+
 namespace app {
 namespace {
 
@@ -135,6 +137,22 @@ SidebarWidget::SidebarWidget(QWidget* parent)
   setMouseTracking(true);
   surface_.Resize(size());
   LoadSidebarIcons();
+  new platform::qt::AccessibleItems(this, QAccessible::ToolBar, "Barre latérale", [this] { return LineItems(); });
+}
+
+// The lines as a screen reader reads them: commands are links, the rest text.
+std::vector<platform::qt::AccessibleItem> SidebarWidget::LineItems() const {
+  std::vector<platform::qt::AccessibleItem> items;
+  const int twips = surface_.TwipsPerPixelY();
+  for (int number = 1; number <= sidebar_.Count(); ++number) {
+    const SidebarButton& line = sidebar_.Line(number);
+    if (line.Style == kSidebarEmpty || line.Caption.empty()) continue;
+    const QRect rect(0, sidebar_.LineTop(number) / twips, width(), sidebar_.LineHeight() / twips);
+    items.push_back({line.Style == kSidebarCommand ? QAccessible::Link : QAccessible::StaticText,
+                     QString::fromStdString(common::Cp1252ToUtf8(line.Caption)).trimmed(), rect,
+                     number == sidebar_.Highlight()});
+  }
+  return items;
 }
 
 void SidebarWidget::Build(const std::string& dataFolder, const store::DocumentRecord& document,

@@ -2,8 +2,10 @@
 #include <QImage>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "app/sidebar.h"
+#include "platform/qt/accessibleitems.h"
 #include "platform/qt/qtsurface.h"
 
 namespace app {
@@ -44,6 +46,7 @@ class SidebarWidget : public QWidget {
 
  private:
   void LoadSidebarIcons();
+  std::vector<platform::qt::AccessibleItem> LineItems() const;
 
   platform::qt::QtSurface surface_;
   SidebarClass sidebar_{surface_};

@@ -108,9 +108,12 @@ void ToolKitPanel::BuildTabs() {
 
 void ToolKitPanel::BuildTabContents() {
   tree_ = TreeView(this, "Tree");
+  tree_->setAccessibleName("Domaines thématiques");
   mediaTree_ = TreeView(this, "mediaTree");
+  mediaTree_->setAccessibleName("Types de média");
   BuildFullTextPanel();
   auto* history = TreeView(this, "HistList");
+  history->setAccessibleName("Articles déjà consultés");
   history->setRootIsDecorated(false);
   new FavPanel(this);
   channel_ = new ChannelPanel(this);
@@ -121,7 +124,7 @@ void ToolKitPanel::BuildFullTextPanel() {
   auto* hint = Named<QLabel>(ftr, "ftrAnleitung");
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Named<SelectingLineEdit>(ftr, "ftrText");
+  Named<SelectingLineEdit>(ftr, "ftrText")->setAccessibleName("Critères de la recherche en texte intégral");
   auto* mode = Named<QComboBox>(ftr, "ftrMode");
   mode->addItems({"Tous les critères (ET)", "Un des critères (OU)"});
   Named<QPushButton>(ftr, "goFTR")->setText("Rechercher");
@@ -150,6 +153,7 @@ void ToolKitPanel::PlaceFullTextPanel(int width) {
 
 void ToolKitPanel::BuildSearchBox() {
   suchMich_ = Named<SelectingLineEdit>(this, "SuchMich");
+  suchMich_->setAccessibleName("Mot-clé recherché");
   auto* assistant = Named<QLabel>(this, "StartAssi");
   assistant->setPixmap(views::images::AssistantIcon().pixmap(16, 16));
   assistant->setToolTip("Assistant de recherche");

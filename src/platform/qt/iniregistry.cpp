@@ -108,7 +108,10 @@ std::optional<RegValue> IniRegistry::Query(std::string_view keyPath, std::string
   const QString key = GroupOf(keyPath) + '/' + FromView(name);
   if (file_->contains(key)) return DecodeRegValue(file_->value(key).toString());
   if (keyPath == common::kShellFoldersKey && name == "Favorites") {
+    // The user's data folder may not exist yet on a new account; without it
+    // the favourites would fall back to the installed, read-only data folder.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir().mkpath(data);
     return RegValue{static_cast<std::uint32_t>(RegType::String), data.toStdString() + '\0'};
   }
   return std::nullopt;
