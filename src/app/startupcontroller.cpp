@@ -14,7 +14,7 @@
 #include "app/forms/formsplash.h"
 #include "app/forms/sidebarwidget.h"
 #include "app/forms/toolkitpanel.h"
-#include "app/installedencyclopedia.h"
+#include "common/installation.h"
 #include "app/resstring.h"
 #include "app/startupchoices.h"
 #include "app/treefill.h"
@@ -53,7 +53,7 @@ bool StartupController::RequireCD(int cd) {
 
 bool StartupController::Main(const QStringList& arguments) {
   startingUp_ = true;
-  AdoptInstalledEncyclopedia(store_, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  common::AdoptInstalledEncyclopedia(store_, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   if (!RequireCD(1)) return false;
   splash_ = std::make_unique<FormSplash>();
   splash_->show();

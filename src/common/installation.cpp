@@ -21,4 +21,14 @@ bool RecordInstallation(platform::SettingsStore& settings, const std::filesystem
   return ok && settings.Sync();
 }
 
+std::filesystem::path InstalledShareFolder(const std::filesystem::path& programFolder) {
+  return (programFolder / ".." / "share" / "varelo99").lexically_normal();
+}
+
+bool AdoptInstalledEncyclopedia(platform::SettingsStore& settings, const std::filesystem::path& programFolder) {
+  if (!GetSetting(settings, "InstallPath").empty()) return false;
+  const auto root = InstalledShareFolder(programFolder);
+  return HoldsEncyclopedia(root) && RecordInstallation(settings, root);
+}
+
 }  // namespace common

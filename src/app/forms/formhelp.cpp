@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/installedencyclopedia.h"
+#include "common/installation.h"
 
 namespace app {
 namespace {
@@ -25,7 +25,7 @@ QString ProgramHelpFile() {
       QString::fromUtf8(common::kHelpFileName.data(), static_cast<qsizetype>(common::kHelpFileName.size()));
   const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
   if (QFile::exists(beside)) return beside;
-  const auto shared = InstalledShareFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  const auto shared = common::InstalledShareFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   return QFile::decodeName(shared.c_str()) + "/" + name;
 }
 

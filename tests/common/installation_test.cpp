@@ -1,5 +1,3 @@
-#include "app/installedencyclopedia.h"
-
 #include <gtest/gtest.h>
 
 #include "common/installation.h"
@@ -7,7 +5,7 @@
 #include "platform/memorysettings.h"
 #include "support/tempfolder.h"
 
-namespace app {
+namespace common {
 namespace {
 
 // A prefix as a package lays it out: prefix/bin for the programs,
@@ -59,4 +57,4 @@ TEST(InstalledEncyclopedia, AFailedWriteIsReported) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace common
