@@ -19,12 +19,12 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kVisitedRole = Qt::UserRole + 1;
 constexpr int kScrollWidth = 16;
 
-struct PopupSpec {
+struct PopupItemCaption {
   const char* name;
   const char* caption;
 };
 // Empty names are separators.
-constexpr PopupSpec kPopup[] = {{"popChannelShow", "&Afficher"},
+constexpr PopupItemCaption kPopup[] = {{"popChannelShow", "&Afficher"},
                                 {"", ""},
                                 {"popChannelFavorite", "&Nouveau favori"},
                                 {"", ""},
@@ -101,12 +101,12 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QFrame(parent) {
 void ChannelPanel::BuildPopup() {
   popup_ = new QMenu(this);
   popup_->setObjectName("popChannel");
-  for (const PopupSpec& spec : kPopup) {
-    if (*spec.name == '\0') {
+  for (const PopupItemCaption& item : kPopup) {
+    if (*item.name == '\0') {
       popup_->addSeparator();
       continue;
     }
-    popup_->addAction(QString::fromUtf8(spec.caption))->setObjectName(spec.name);
+    popup_->addAction(QString::fromUtf8(item.caption))->setObjectName(item.name);
   }
   popup_->setDefaultAction(PopupItem("popChannelShow"));
 }
