@@ -1,9 +1,20 @@
 #pragma once
-// The data files' "long": a signed 32-bit integer, least significant byte first.
+// The data files' "integer" and "long": signed 16- and 32-bit integers, least
+// significant byte first.
 #include <cstdint>
 #include <string>
 
 namespace store {
+
+inline std::int16_t GetInteger(const unsigned char* p) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
+}
+
+inline void PutInteger(std::string& out, std::int16_t value) {
+  const auto u = static_cast<std::uint16_t>(value);
+  out.push_back(static_cast<char>(u & 0xFF));
+  out.push_back(static_cast<char>(u >> 8));
+}
 
 inline std::int32_t GetLong(const unsigned char* p) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

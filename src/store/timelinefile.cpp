@@ -5,20 +5,6 @@
 #include "store/storeerror.h"
 
 namespace store {
-namespace {
-
-std::int16_t GetInteger(const unsigned char* p) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
-}
-
-void PutInteger(std::string& out, std::int16_t value) {
-  const auto u = static_cast<std::uint16_t>(value);
-  out.push_back(static_cast<char>(u & 0xFF));
-  out.push_back(static_cast<char>(u >> 8));
-}
-
-}  // namespace
-
 std::string EncodeTimelineEvent(const TimelineEvent& event) {
   std::string out = event.Caption.substr(0, kTimelineCaptionWidth);
   out.resize(kTimelineCaptionWidth, ' ');

@@ -60,15 +60,6 @@ class ArticleMenuTest : public ::testing::Test {
     reader.App().dispatcher().ShowDocument();
     Settle();
   }
-  void ShowArticle(const char* title, const char* body) {
-    store::DocumentRecord& document = reader.CurrentDocument();
-    document = {};
-    document.DocType = store::kArticle;
-    document.Title = store::FixedWidth(title, store::kTitleWidth);
-    document.Body = body;
-    reader.App().dispatcher().ShowDocument();
-    Settle();
-  }
   QWidget& Control(const char* name) const { return *reader.Window().Surface()->findChild<QWidget*>(name); }
   // The middle of the first laid-out word that begins with `text`, on "Out".
   QPoint WordOnOut(const std::string& text) {
@@ -133,7 +124,7 @@ TEST_F(ArticleMenuTest, AWordBeforeACommaIsLookedUpWithoutIt) {
 }
 
 TEST_F(ArticleMenuTest, AWordWithoutKeywordOffersTheFullTextSearch) {
-  ShowArticle("Essai", "Le gouvernement siège ici.");
+  reader.ShowArticle("Essai", "Le gouvernement siège ici.");
   QString asked;
   testsupport::WhenModalOpens([&](QWidget* box) {
     asked = static_cast<QMessageBox*>(box)->text();
@@ -147,7 +138,7 @@ TEST_F(ArticleMenuTest, AWordWithoutKeywordOffersTheFullTextSearch) {
 }
 
 TEST_F(ArticleMenuTest, AWebLinkOffersToOpenOrCopyItsAddress) {
-  ShowArticle("Toile", "Voir <WWW:https://www.example.org> pour la suite.");
+  reader.ShowArticle("Toile", "Voir <WWW:https://www.example.org> pour la suite.");
   QApplication::clipboard()->setText("avant");
   QString told;
   testsupport::WhenModalOpens([&](QWidget* box) {
@@ -192,7 +183,7 @@ TEST_F(ArticleMenuTest, CopyrightNeedsASourceNoteAndShowsIt) {
 }
 
 TEST_F(ArticleMenuTest, TheFavouriteItemQuotesTheTitle) {
-  ShowArticle("Lyon", "Une ville au confluent du Rhône et de la Saône.");
+  reader.ShowArticle("Lyon", "Une ville au confluent du Rhône et de la Saône.");
   const MenuSeen seen = Open([&] { RightPress(Control("Out"), {2, 2}); });
   EXPECT_EQ(seen.captions.at("popArticleMarkieren"), "\"Lyon\" - Nouveau favori...");
 }

@@ -14,6 +14,7 @@
 #include "app/forms/formmain.h"
 #include "common/registry.h"
 #include "common/settings.h"
+#include "store/documentrecord.h"
 #include "support/modal.h"
 
 namespace e2e {
@@ -120,6 +121,16 @@ void Reader::Press(int key, Qt::KeyboardModifiers modifiers) {
 
 void Reader::Type(const QString& text) {
   for (const QChar c : text) QTest::keyClicks(KeyTarget(Window()), QString(c));
+  Settle();
+}
+
+void Reader::ShowArticle(const char* title, const char* body) {
+  store::DocumentRecord& document = CurrentDocument();
+  document = {};
+  document.DocType = store::kArticle;
+  document.Title = store::FixedWidth(title, store::kTitleWidth);
+  document.Body = body;
+  application_.dispatcher().ShowDocument();
   Settle();
 }
 

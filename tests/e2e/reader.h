@@ -37,6 +37,8 @@ class Reader {
   app::Application& App() { return application_; }
   // The reader's settings store, as the viewer reads and writes it.
   platform::MemorySettingsStore& Settings() { return settings_; }
+  // An article made up by the test, shown as the dispatcher shows any document.
+  void ShowArticle(const char* title, const char* body);
   std::int32_t CurrentIdent() { return application_.dispatcher().CurrentDocument.Ident; }
   store::DocumentRecord& CurrentDocument() { return application_.dispatcher().CurrentDocument; }
 

@@ -65,15 +65,6 @@ class SeeAlsoTest : public ::testing::Test {
     QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, at);
     Settle();
   }
-  void ShowArticle(const char* title, const char* body) {
-    store::DocumentRecord& document = reader.CurrentDocument();
-    document = {};
-    document.DocType = store::kArticle;
-    document.Title = store::FixedWidth(title, store::kTitleWidth);
-    document.Body = body;
-    reader.App().dispatcher().ShowDocument();
-    Settle();
-  }
 
   Reader reader;
 };
@@ -109,7 +100,7 @@ TEST_F(SeeAlsoTest, TheSidebarOpensTheListAndADoubleClickOpensAnItem) {
 }
 
 TEST_F(SeeAlsoTest, AnArticleWithNothingRelatedSaysSo) {
-  ShowArticle("Sans rien", "Un texte sans lien ni domaine.");
+  reader.ShowArticle("Sans rien", "Un texte sans lien ni domaine.");
   reader.Press(Qt::Key_A, Qt::ControlModifier);
   ASSERT_NE(Form(), nullptr);
   EXPECT_FALSE(List().isVisible());
