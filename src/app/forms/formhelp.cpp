@@ -58,7 +58,9 @@ FormHelp::FormHelp(QWidget* owner, QString helpFile)
   setWindowTitle(kCaption);
   resize(760, 500);
   list_->setObjectName("TopicList");
+  list_->setAccessibleName("Rubriques de l'aide");
   text_->setObjectName("TopicText");
+  text_->setAccessibleName("Texte de la rubrique");
   text_->setOpenLinks(false);
   auto* contents = Button("&Sommaire", "btnContents", this);
   auto* buttons = new QHBoxLayout;
