@@ -42,7 +42,7 @@ Application::Application(platform::SettingsStore& settings, platform::Registry& 
       startup_(settings, registry, drives, state_, searchTool_, dispatcher_, opener_, StartupSteps()),
       pending_([this] { return startup_.StartingUp() || !favourites_; },
                [this](const QString& path) { favourites_->OpenFavouriteFile(path); }) {
-  QCoreApplication::instance()->installEventFilter(&toolTipNames_);
+  QCoreApplication::instance()->installEventFilter(&accessibleNames_);
 }
 
 Application::~Application() = default;

@@ -13,7 +13,7 @@
 #include "app/runstate.h"
 #include "app/startupcontroller.h"
 #include "platform/cddrives.h"
-#include "platform/qt/tooltipnames.h"
+#include "platform/qt/accessiblenames.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "search/searchtoolstate.h"
@@ -90,7 +90,7 @@ class Application {
   platform::SettingsStore& store_;
   platform::Registry& registry_;
   // First, so that every window made after it gets its names.
-  platform::qt::ToolTipNames toolTipNames_;
+  platform::qt::AccessibleNames accessibleNames_;
   RunState state_;
   std::unique_ptr<MediaServices> media_;
   search::SearchToolState searchTool_;

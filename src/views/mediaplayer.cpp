@@ -119,7 +119,9 @@ void MediaPlayer::Close() {
 void MediaPlayer::FullScreen() { Send("Play AVI FullScreen"); }
 
 void MediaPlayer::ShowPicture(bool playing) {
-  context_.Control<QToolButton>("Go").setIcon(playing ? images::PauseIcon() : images::PlayIcon());
+  auto& go = context_.Control<QToolButton>("Go");
+  go.setIcon(playing ? images::PauseIcon() : images::PlayIcon());
+  go.setToolTip(playing ? "Pause" : "Lecture");
 }
 
 void MediaPlayer::GoClicked() {

@@ -23,9 +23,14 @@ constexpr int kPressOffset = 15;  // twips the buttons sink while pressed
 
 QString ResText(int number) { return QString::fromUtf8(common::LoadResString(number).data()); }
 
-QToolButton* TurnButton(QWidget* panel, const char* name, Qt::ArrowType arrow, QPoint rest) {
+// What the turn buttons do, said by their tool tips and the model's menu.
+constexpr const char* kTurnLeftText = "Rotation de 90° vers la gauche";
+constexpr const char* kTurnRightText = "Rotation de 90° vers la droite";
+
+QToolButton* TurnButton(QWidget* panel, const char* name, const char* tip, Qt::ArrowType arrow, QPoint rest) {
   auto* button = new QToolButton(panel);
   button->setObjectName(name);
+  button->setToolTip(QString::fromUtf8(tip));
   button->setArrowType(arrow);
   button->setGeometry(QRect(rest, QSize(kButtonSize, kButtonSize)));
   QObject::connect(button, &QToolButton::pressed, button,
@@ -45,12 +50,13 @@ ModelView::ModelView(const ViewContext& context)
   QWidget& panel = context.Control("Panel3D");
   auto* rotator = new QSlider(Qt::Horizontal, &panel);
   rotator->setObjectName("Rotator");
+  rotator->setAccessibleName("Rotation de la maquette");
   rotator->setRange(0, kModelFrames - 1);
   rotator->setPageStep(9);
   // Dragging seeks frame by frame as the thumb goes.
   connect(rotator, &QSlider::valueChanged, this, [this](int frame) { model_.Frame(frame); });
-  auto* right = TurnButton(&panel, "TurnRight", Qt::RightArrow, {Px(60), Px(75)});
-  auto* left = TurnButton(&panel, "TurnLeft", Qt::LeftArrow, {Px(400), Px(75)});
+  auto* right = TurnButton(&panel, "TurnRight", kTurnRightText, Qt::RightArrow, {Px(60), Px(75)});
+  auto* left = TurnButton(&panel, "TurnLeft", kTurnLeftText, Qt::LeftArrow, {Px(400), Px(75)});
   connect(left, &QToolButton::clicked, this, [this] { Turn(TurnLeftFrame(Rotator().value())); });
   connect(right, &QToolButton::clicked, this, [this] { Turn(TurnRightFrame(Rotator().value())); });
 
@@ -59,8 +65,8 @@ ModelView::ModelView(const ViewContext& context)
                                [this] { context_.showDocument(moreInfoLink_); });
   moreInfo_->setObjectName("pop3dInfo");
   menu_->addSeparator()->setObjectName("pop3dInfoSeparator");
-  menu_->addAction(QString::fromUtf8("Rotation de 90° vers la gauche"), left, &QToolButton::click);
-  menu_->addAction(QString::fromUtf8("Rotation de 90° vers la droite"), right, &QToolButton::click);
+  menu_->addAction(QString::fromUtf8(kTurnLeftText), left, &QToolButton::click);
+  menu_->addAction(QString::fromUtf8(kTurnRightText), right, &QToolButton::click);
   menu_->addAction("&Annuler", menu_, &QMenu::close);
 
   triTimer_->setObjectName("TriTimer");

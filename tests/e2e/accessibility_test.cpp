@@ -1,20 +1,22 @@
 // A screen reader's view of the viewer: in every state of the main window and
 // in the dialogs, each interactive element of the accessibility tree has a
 // name, and the owner-drawn parts (keyword list, sidebar, article text) show
-// their items. Disabled for now: after the first state, F12 does not reach
-// the main window on the offscreen platform, so the search tool stays shut.
+// their items.
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <gtest/gtest.h>
 
 #include "app/forms/formcd.h"
-#include "app/forms/formhelp.h"
 #include "app/forms/formmain.h"
 #include "app/forms/formquick.h"
 #include "app/forms/toolkitpanel.h"
+#include "common/cp1252.h"
 #include "e2e/reader.h"
 
 namespace e2e {
@@ -68,12 +70,15 @@ std::string Unnamed(QWidget& window) {
   return found.join(QChar(10)).toStdString();
 }
 
-// The names of the items an owner-drawn widget shows, with their role.
-QStringList ItemNames(QWidget* widget, QAccessible::Role role) {
+// The names of the items an owner-drawn widget shows with this role; only the
+// selected ones if asked.
+QStringList ItemNames(QWidget* widget, QAccessible::Role role, bool selectedOnly = false) {
   QStringList names;
   QAccessibleInterface* node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-  for (int i = 0; node && i < node->childCount(); ++i)
-    if (node->child(i)->role() == role) names << node->child(i)->text(QAccessible::Name);
+  for (int i = 0; node && i < node->childCount(); ++i) {
+    QAccessibleInterface* item = node->child(i);
+    if (item->role() == role && (!selectedOnly || item->state().selected)) names << item->text(QAccessible::Name);
+  }
   return names;
 }
 
@@ -92,7 +97,7 @@ class AccessibilityTest : public ::testing::Test {
   Reader reader;
 };
 
-TEST_F(AccessibilityTest, DISABLED_EveryStateOfTheMainWindowNamesItsControls) {
+TEST_F(AccessibilityTest, TheStartPageAndEveryTabOfTheSearchToolNameTheirControls) {
   EXPECT_EQ(Unnamed(reader.Window()), "") << "start page";
   ASSERT_TRUE(OpenSearchTool());
   for (int tab = 1; tab <= 6; ++tab) {
@@ -100,22 +105,62 @@ TEST_F(AccessibilityTest, DISABLED_EveryStateOfTheMainWindowNamesItsControls) {
     Settle();
     EXPECT_EQ(Unnamed(reader.Window()), "") << "search tool, tab " << tab;
   }
-  reader.Press(Qt::Key_Escape);
-  Settle();
-  ASSERT_FALSE(reader.Window().IsSearchToolOpen());
-  reader.OpenByTypeAhead("paris");
-  Settle();
-  ASSERT_EQ(reader.CurrentIdent(), kParis);
-  EXPECT_EQ(Unnamed(reader.Window()), "") << "article";
 }
 
-TEST_F(AccessibilityTest, DISABLED_OwnerDrawnPartsShowTheirItems) {
+// One document of each kind the main window shows, reached as a reader does:
+// by its title in the keyword list, or by the menu that leads to it.
+struct Surface {
+  const char* name;
+  const char* title;  // typed into the keyword list, or
+  const char* menu;   // chosen from the menu bar
+};
+
+void PrintTo(const Surface& surface, std::ostream* out) { *out << surface.name; }
+
+class SurfaceAccessibilityTest : public AccessibilityTest, public ::testing::WithParamInterface<Surface> {};
+
+TEST_P(SurfaceAccessibilityTest, NamesEveryControlItShows) {
+  const Surface& surface = GetParam();
+  const auto shown = [this] { return std::pair(reader.CurrentIdent(), reader.CurrentDocument().DocType); };
+  const auto before = shown();
+  if (surface.title) {
+    reader.OpenByTypeAhead(surface.title);
+  } else {
+    reader.ChooseMenu(surface.menu);
+  }
+  Settle();
+  ASSERT_NE(shown(), before) << "nothing opened";
+  if (surface.title) {
+    EXPECT_EQ(QString::fromStdString(common::Cp1252ToUtf8(reader.CurrentDocument().Title)).trimmed(), surface.title);
+  }
+  EXPECT_EQ(Unnamed(reader.Window()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, SurfaceAccessibilityTest,
+    ::testing::Values(Surface{"Article", "Histoire de France", nullptr},
+                      Surface{"Picture", "Vallée de la Loire (carte)", nullptr},
+                      Surface{"Sound", "Chant du rossignol", nullptr},
+                      Surface{"Video", "Décollage d'une fusée", nullptr},
+                      Surface{"SlideShow", "Châteaux de la Loire", nullptr},
+                      Surface{"Container", "Les grandes époques", nullptr},
+                      Surface{"HyperPage", nullptr, "menuViewHome"},
+                      Surface{"Map", nullptr, "menuViewAtlas"},
+                      Surface{"Model", nullptr, "menuView3D"},
+                      Surface{"Timeline", nullptr, "menuViewTimelines"},
+                      Surface{"Tours", nullptr, "menuViewTours"},
+                      Surface{"Activities", nullptr, "menuViewActivities"},
+                      Surface{"Quiz", nullptr, "menuViewQuiz"}),
+    [](const ::testing::TestParamInfo<Surface>& shown) { return std::string(shown.param.name); });
+
+TEST_F(AccessibilityTest, OwnerDrawnPartsShowTheirItems) {
   ASSERT_TRUE(OpenSearchTool());
   reader.Type("par");
   Settle();
-  const QStringList keywords = ItemNames(Control("Liste"), QAccessible::ListItem);
-  ASSERT_FALSE(keywords.isEmpty()) << "the keyword list shows no items";
-  EXPECT_TRUE(keywords.front().startsWith("Par", Qt::CaseInsensitive)) << keywords.front().toStdString();
+  ASSERT_GT(ItemNames(Control("Liste"), QAccessible::ListItem).size(), 1) << "the keyword list shows no items";
+  const QStringList chosen = ItemNames(Control("Liste"), QAccessible::ListItem, true);
+  ASSERT_EQ(chosen.size(), 1) << chosen.join('|').toStdString();
+  EXPECT_TRUE(chosen.front().startsWith("Par", Qt::CaseInsensitive)) << chosen.front().toStdString();
 
   reader.Press(Qt::Key_Return);
   Settle();
@@ -126,9 +171,52 @@ TEST_F(AccessibilityTest, DISABLED_OwnerDrawnPartsShowTheirItems) {
   EXPECT_FALSE(ItemNames(Control("Sidebar"), QAccessible::Link).isEmpty()) << "the sidebar's commands are not exposed";
 }
 
-TEST_F(AccessibilityTest, DISABLED_DialogsNameTheirControls) {
+// The dialogs as a reader opens them: from the menu, over an article where the
+// menu item needs one. Each is looked at while open, then closed.
+struct Dialog {
+  const char* form;
+  const char* menu;
+  bool overArticle;
+};
+
+void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.form; }
+
+class DialogAccessibilityTest : public AccessibilityTest, public ::testing::WithParamInterface<Dialog> {};
+
+TEST_P(DialogAccessibilityTest, NamesEveryControl) {
+  const Dialog& dialog = GetParam();
+  if (dialog.overArticle) {
+    reader.OpenByTypeAhead("paris");
+    ASSERT_EQ(reader.CurrentIdent(), kParis);
+  }
+  std::optional<std::string> unnamed;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->objectName() == dialog.form && !unnamed) {
+        unnamed = Unnamed(*window);
+        window->close();
+      }
+  });
+  look.start(20);
+  reader.ChooseMenu(dialog.menu);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return unnamed.has_value(); }, 5000)) << dialog.form << " did not open";
+  EXPECT_EQ(*unnamed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, DialogAccessibilityTest,
+    ::testing::Values(Dialog{"FormAssi", "menuDateiAssi", false}, Dialog{"FormInternet", "menuDateiInternet", false},
+                      Dialog{"FormPrefs", "menuDateiPrefs", false}, Dialog{"FormRef", "menuDateiRef", false},
+                      Dialog{"FormFavorit", "menuEditFavorit", true}, Dialog{"FormSiehe", "menuEditSiehe", true},
+                      Dialog{"FormUnit", "menuViewUnits", false}, Dialog{"FormInfo", "menuHelpAbout", false},
+                      Dialog{"FormHelp", "menuHelpIndex", false}),
+    [](const ::testing::TestParamInfo<Dialog>& shown) { return std::string(shown.param.form); });
+
+// The two dialogs no menu opens: the quick search a typed letter brings, and
+// the request for another disc.
+TEST_F(AccessibilityTest, QuickSearchAndDiscRequestNameTheirControls) {
   const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
-      {"FormHelp", [] { return std::make_unique<app::FormHelp>(); }},
       {"FormQuick", [] { return std::make_unique<app::FormQuick>("p", [](const QString&) { return false; }); }},
       {"FormCD", [] { return std::make_unique<app::FormCD>(2, [] { return false; }); }},
   };

@@ -71,18 +71,6 @@ class MediaTest : public ::testing::Test {
     ADD_FAILURE() << "no command line in the sidebar";
   }
   QImage Screen() const { return reader.Window().grab().toImage(); }
-  // The title typed into the search tool's box and opened with Enter; letters
-  // outside ASCII come as the keyboard sends them, with their text.
-  void OpenByTitle(const QString& title) {
-    reader.Press(Qt::Key_F12);
-    for (const QChar c : title) {
-      QWidget* box = QApplication::focusWidget();
-      ASSERT_TRUE(box);
-      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    Settle();
-    reader.Press(Qt::Key_Return);
-  }
   // Takes the slider's handle and lets it go `pixels` further.
   static void DragHandle(QSlider& slider, int pixels) {
     const QPoint from = PartOf(slider, QStyle::SC_SliderHandle).center();
@@ -96,7 +84,7 @@ class MediaTest : public ::testing::Test {
 };
 
 TEST_F(MediaTest, ASoundPlaysItsSliderAdvancesGoPausesAndResumesAndTheEndRewinds) {
-  OpenByTitle("Chant du rossignol");
+  reader.OpenByTypeAhead("Chant du rossignol");
   ASSERT_EQ(reader.CurrentIdent(), 22001);
   auto& slider = Control<QSlider>("Controller");
   EXPECT_TRUE(Control("MediaPanel").isVisible());
@@ -126,7 +114,7 @@ TEST_F(MediaTest, ASoundPlaysItsSliderAdvancesGoPausesAndResumesAndTheEndRewinds
 }
 
 TEST_F(MediaTest, AVideoPlaysCentredAboveItsCaptionAndInFullScreen) {
-  OpenByTitle("Décollage d'une fusée");
+  reader.OpenByTypeAhead("Décollage d'une fusée");
   ASSERT_EQ(reader.CurrentIdent(), 22002);
   QWidget& frame = Control("AviContainer");
   ASSERT_TRUE(frame.isVisible());
@@ -158,7 +146,7 @@ TEST_F(MediaTest, AVideoPlaysCentredAboveItsCaptionAndInFullScreen) {
 }
 
 TEST_F(MediaTest, ASlideShowRunsAndImageSuivanteSkipsToTheNextPicture) {
-  OpenByTitle("Châteaux de la Loire");
+  reader.OpenByTypeAhead("Châteaux de la Loire");
   ASSERT_EQ(reader.CurrentIdent(), 23001);
   auto& picture = Control<QLabel>("SlidePic");
   auto& caption = Control<QLabel>("SlideCap");

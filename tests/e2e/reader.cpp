@@ -120,7 +120,12 @@ void Reader::Press(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Reader::Type(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(KeyTarget(Window()), QString(c));
+  for (const QChar c : text) {
+    // Letters outside ASCII come as the keyboard sends them: a key without a
+    // code of its own, carrying its text.
+    if (c.unicode() < 0x80) QTest::keyClicks(KeyTarget(Window()), QString(c));
+    else QTest::sendKeyEvent(QTest::Click, KeyTarget(Window()), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
   Settle();
 }
 

@@ -53,7 +53,7 @@ class Reader {
   // the rest goes into its box, Enter looks it up.
   void OpenByQuickSearch(const QString& word);
 
-  // A key as the keyboard sends it: to the control with the focus.
+  // Keys as the keyboard sends them: to the control with the focus.
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void Type(const QString& text);
   // A click on one part of the article's scroll bar (arrow, page area).

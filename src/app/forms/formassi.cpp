@@ -129,6 +129,7 @@ void FormAssi::AddStepOne() {
        "'Bateau'.",
        frame, {8, 40, kTextWidth, 96});
   word_ = Placed(new SelectingLineEdit(frame), "Stichwort", {8, 144, 300, 24});
+  word_->setAccessibleName("Mot recherché");
 }
 
 void FormAssi::AddStepTwo() {

@@ -48,8 +48,10 @@ FormFavorit::FormFavorit(QWidget& mainWindow, favourites::FavouriteFolder& folde
 }
 
 void FormFavorit::Build() {
-  Named<QLabel>(this, "Label1", {120, 120, 3600, 240})->setText("Veuillez saisir le nom du nouveau favori :");
+  auto* nameLabel = Named<QLabel>(this, "Label1", {120, 120, 3600, 240});
+  nameLabel->setText("Veuillez saisir le nom du nouveau favori :");
   name_ = Named<SelectingLineEdit>(this, "favFilename", {120, 390, 3840, 315});
+  nameLabel->setBuddy(name_);  // the label names the box for a screen reader
   Named<QLabel>(this, "Label2", {120, 840, 3840, 240})
       ->setText("Dans quel dossier souhaitez-vous enregistrer le nouveau favori ?");
   saveRoot_ = Named<QRadioButton>(this, "saveRoot", {120, 1110, 1800, 285});
@@ -64,8 +66,10 @@ void FormFavorit::Build() {
   (memory_.root || sub.isEmpty() ? saveRoot_ : saveSub_)->setChecked(true);
   connect(saveRoot_, &QRadioButton::clicked, this, [this] { memory_.root = true; });
   connect(saveSub_, &QRadioButton::clicked, this, [this] { memory_.root = false; });
-  Named<QLabel>(this, "Label3", {120, 2160, 3840, 240})->setText("Notes :");
+  auto* notesLabel = Named<QLabel>(this, "Label3", {120, 2160, 3840, 240});
+  notesLabel->setText("Notes :");
   notes_ = Named<QPlainTextEdit>(this, "Notiz", {120, 2430, kWidth - 240, 4000});
+  notesLabel->setBuddy(notes_);
   auto* ok = Named<QPushButton>(this, "favOK", {4140, 120, 1140, 360});
   ok->setText("&OK");
   ok->setDefault(true);

@@ -40,6 +40,7 @@ FormInfo::FormInfo(QWidget* owner, platform::MediaControl& mci, const views::Med
   box_->setObjectName("Box");
   info_->setObjectName("Info");
   infoRoll_->setObjectName("InfoRoll");
+  infoRoll_->setAccessibleName("Défilement du générique");
   timer1_->setObjectName("Timer1");
   const QImage frame = media::LoadDbiPicture(media.BitmapFolder, "velabout");
   backDrop_->setPixmap(QPixmap::fromImage(frame));

@@ -36,6 +36,7 @@ FormQuick::FormQuick(const QString& letter, std::function<bool(const QString&)> 
   prompt->setWordWrap(true);
   prompt->setGeometry(8, 6, 468, 44);
   word_->setObjectName("Stichwort");
+  word_->setAccessibleName("Mot recherché");
   word_->setGeometry(8, 54, 468, 24);
   word_->setFocus();
   auto* keyword = Button("&Mot-clé", "btnOK", 188, 96, this);

@@ -38,6 +38,7 @@ FormSiehe::FormSiehe(QWidget& mainWindow, int statusBarHeight, std::vector<views
   label->setWordWrap(true);
   label->setGeometry(rect());
   list_->setObjectName("Liste");
+  list_->setAccessibleName("Voir aussi");
   list_->setGeometry(rect());
   list_->raise();
   connect(list_, &QListWidget::itemDoubleClicked, this, &FormSiehe::OpenSelected);

@@ -38,11 +38,13 @@ void CreateArticleControls(QWidget& s) {
   scroll->setObjectName("Scroll");
   auto* outline = Hidden<QTreeWidget>(&s, "Outline");
   outline->setHeaderHidden(true);
+  outline->setAccessibleName("Plan de l'article");
   auto* art = Hidden<QLabel>(&s, "ContainerArt");
   art->setStyleSheet("#ContainerArt { background: white; }");
   art->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* list = new QTreeWidget(art);
   list->setObjectName("ContainerList");
+  list->setAccessibleName("Documents du dossier");
   list->setHeaderHidden(true);
   list->setRootIsDecorated(false);
   list->setStyleSheet("#ContainerList { background: transparent; border: none; }");
@@ -52,7 +54,11 @@ void CreatePageControls(QWidget& s) {
   auto* hyper = Hidden<QFrame>(&s, "HyperOut");
   hyper->setStyleSheet("#HyperOut { background: black; }");
   Hidden<QLabel>(hyper, "QuickTip");
-  for (int n = 1; n <= 4; ++n) Hidden<QLineEdit>(&s, QString("SpielerName%1").arg(n))->setMaxLength(20);
+  for (int n = 1; n <= 4; ++n) {
+    auto* name = Hidden<QLineEdit>(&s, QString("SpielerName%1").arg(n));
+    name->setMaxLength(20);
+    name->setAccessibleName(QString("Nom du joueur %1").arg(n));
+  }
 }
 
 void CreateMediaControls(QWidget& s) {
@@ -62,6 +68,8 @@ void CreateMediaControls(QWidget& s) {
   // The names are the other way round from the orientations, as the form had them.
   (new QScrollBar(Qt::Vertical, frame))->setObjectName("HScrollBar");
   (new QScrollBar(Qt::Horizontal, frame))->setObjectName("wScrollBar");
+  frame->findChild<QScrollBar*>("HScrollBar")->setAccessibleName("Défilement vertical de l'image");
+  frame->findChild<QScrollBar*>("wScrollBar")->setAccessibleName("Défilement horizontal de l'image");
   (new QFrame(frame))->setObjectName("Bit");
   auto* video = Hidden<media::VideoWindow>(&s, "AviContainer");
   video->setStyleSheet("#AviContainer { background: black; }");
@@ -71,15 +79,23 @@ void CreateMediaControls(QWidget& s) {
   player->resize(300, 32);
   auto* play = new QToolButton(player);
   play->setObjectName("Go");
+  play->setToolTip("Lecture");
   play->setGeometry(4, 4, 24, 24);
   auto* position = new QSlider(Qt::Horizontal, player);
   position->setObjectName("Controller");
+  position->setAccessibleName("Position de lecture");
   position->setGeometry(36, 6, 200, 20);
   for (const char* name : {"Panel3D", "MapPanel"}) Hidden<QFrame>(&s, name);
   Hidden<QLabel>(&s, "Timelineout");
-  Hidden<QSlider>(&s, "TimeSlide")->setOrientation(Qt::Horizontal);
-  Hidden<QToolButton>(&s, "TimeLeft")->setArrowType(Qt::LeftArrow);
-  Hidden<QToolButton>(&s, "TimeRight")->setArrowType(Qt::RightArrow);
+  auto* slide = Hidden<QSlider>(&s, "TimeSlide");
+  slide->setOrientation(Qt::Horizontal);
+  slide->setAccessibleName("Période affichée");
+  auto* left = Hidden<QToolButton>(&s, "TimeLeft");
+  left->setArrowType(Qt::LeftArrow);
+  left->setToolTip("Période précédente");
+  auto* right = Hidden<QToolButton>(&s, "TimeRight");
+  right->setArrowType(Qt::RightArrow);
+  right->setToolTip("Période suivante");
   Hidden<QLabel>(&s, "SlidePic");
   Hidden<QLabel>(&s, "SlideCap");
 }
