@@ -24,6 +24,28 @@ bool IsQuizNumber(int number) {
 
 Activity Simple(ActivityKind kind) { return {kind, {}, 0}; }
 
+// The French words of the choices, in the order of the poem words above.
+constexpr std::array<std::string_view, 8> kColourCaptions = {
+    "Yeux bleus", "Yeux gris", "Yeux noisette", "Yeux bleu-vert", "Yeux marron", "Yeux noirs", "Yeux verts",
+    "Yeux bleu-vert"};
+constexpr std::array<std::string_view, 4> kSeasonCaptions = {"Printemps", "Été", "Automne", "Hiver"};
+constexpr std::array<std::string_view, 8> kWeatherCaptions = {
+    "Jour ensoleillé", "Jour de chaleur", "Beau jour", "Jour de pluie",
+    "Jour maussade",   "Jour de vent",    "Jour de neige", "Jour froid et humide"};
+constexpr std::array<std::string_view, 3> kStyleCaptions = {"Poème romantique", "Poème mélancolique",
+                                                            "Poème sobre"};
+constexpr std::array<std::string_view, 4> kProgramCaptions = {"Cherchez l'erreur", "Les vitesses du vélo",
+                                                              "Le banc d'optique", "La distance de l'orage"};
+
+std::string QuizCaption(int number) {
+  if (number >= 110 && number <= 112) return "Réponse " + std::to_string(number - 109);
+  if (number == 115) return "Un joueur";
+  if (number >= 116 && number <= 118) return std::to_string(number - 114) + " joueurs";
+  if (number == 119) return "Commencer la partie";
+  if (number == 100) return "Tableau du quiz";
+  return "Quiz";
+}
+
 }  // namespace
 
 Activity LookUpActivity(int number) {
@@ -43,6 +65,27 @@ Activity LookUpActivity(int number) {
     case 121: return Simple(ActivityKind::ShowStartPage);
     default: return {};
   }
+}
+
+std::string ActivityCaption(int number) {
+  const Activity activity = LookUpActivity(number);
+  switch (activity.kind) {
+    case ActivityKind::None: return {};
+    case ActivityKind::OpenSearchTool: return "Outil de recherche";
+    case ActivityKind::GoBack: return "Retour";
+    case ActivityKind::ContextHelp: return "Aide";
+    case ActivityKind::UnitConverter: return "Convertisseur d'unités";
+    case ActivityKind::Quiz: return QuizCaption(number);
+    case ActivityKind::RunZenvo: return "Programme complémentaire du document";
+    case ActivityKind::RunProgram: return std::string(kProgramCaptions[number - 9]);
+    case ActivityKind::StartStarChart: return "Carte du ciel";
+    case ActivityKind::ShowStartPage: return "Page d'accueil";
+    case ActivityKind::ChooseColour: return std::string(kColourCaptions[number - 200]);
+    case ActivityKind::ChooseSeason: return std::string(kSeasonCaptions[number - 210]);
+    case ActivityKind::ChooseWeather: return std::string(kWeatherCaptions[number - 220]);
+    case ActivityKind::MakePoem: return std::string(kStyleCaptions[number - 230]);
+  }
+  return {};
 }
 
 }  // namespace activities

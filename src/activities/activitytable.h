@@ -1,6 +1,7 @@
 #pragma once
 // What an activity number asks for. The numbers come from hyperpage spots and
 // article links; a number the table does not hold asks for nothing.
+#include <string>
 #include <string_view>
 
 namespace activities {
@@ -29,5 +30,9 @@ struct Activity {
 };
 
 Activity LookUpActivity(int number);
+
+// What the activity does, in a few words for a screen reader (UTF-8); empty
+// for a number the table does not hold.
+std::string ActivityCaption(int number);
 
 }  // namespace activities

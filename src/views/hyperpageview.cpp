@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "activities/activitytable.h"
+#include "common/cp1252.h"
 #include "common/stringtable.h"
+#include "platform/qt/accessibleitems.h"
+#include "store/storeerror.h"
 #include "media/dbipicture.h"
 #include "views/articlearea.h"
 #include "views/headline.h"
@@ -39,6 +43,40 @@ HyperPageView::HyperPageView(const ViewContext& context, ArticleArea& area)
   tip.setWordWrap(true);
   tip.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   tip.setStyleSheet("#QuickTip { background: transparent; color: black; }");
+  new platform::qt::AccessibleItems(&out, QAccessible::Pane, "Page interactive", [this] {
+    std::vector<platform::qt::AccessibleItem> items;
+    const auto& spots = page_.Script().spots;
+    for (std::size_t i = 0; i < spots.size() && i < spotNames_.size(); ++i) {
+      const hyperpage::PageRect& r = spots[i].rect;
+      const bool link = spots[i].kind == hyperpage::SpotKind::Link || spots[i].kind == hyperpage::SpotKind::Inline;
+      items.push_back({link ? QAccessible::Link : QAccessible::PushButton, spotNames_[i],
+                       QRect(r.x1, r.y1, r.Width(), r.Height()), page_.CurrentSpot() == static_cast<int>(i) + 1});
+    }
+    return items;
+  });
+}
+
+// Links say the title of the document they open; other spots what they do.
+QString HyperPageView::SpotName(const hyperpage::PageSpot& spot) const {
+  switch (spot.kind) {
+    case hyperpage::SpotKind::Link:
+    case hyperpage::SpotKind::Inline:
+      try {
+        const std::string title = context_.documents.LoadDocumentByIdent(spot.target).Title.c_str();
+        if (!title.empty()) return QString::fromStdString(common::Cp1252ToUtf8(title)).trimmed();
+      } catch (const store::StoreError&) {
+      }
+      return "Document";
+    case hyperpage::SpotKind::Activity: {
+      const std::string caption = activities::ActivityCaption(spot.target);
+      return caption.empty() ? "Activité" : QString::fromStdString(caption);
+    }
+    case hyperpage::SpotKind::Program: return QString::fromStdString("Programme " + spot.name);
+    case hyperpage::SpotKind::Memory: return "Carte à retourner";
+    case hyperpage::SpotKind::Picture:
+    case hyperpage::SpotKind::Rollover: return "Image";
+  }
+  return {};
 }
 
 QFrame& HyperPageView::Out() const { return context_.Control<QFrame>("HyperOut"); }
@@ -54,6 +92,8 @@ void HyperPageView::Enter(const store::DocumentRecord& document) {
                              ResText(common::kStrDataAccess));
     return;
   }
+  spotNames_.clear();
+  for (const hyperpage::PageSpot& spot : page_.Script().spots) spotNames_.push_back(SpotName(spot));
   // A missing picture file gives the placeholder; the spots stay active.
   picture_ = media::LoadDbiPicture(context_.media.BitmapFolder, page_.Script().picture)
                  .convertToFormat(QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hyperpage/hyperpageclass.h"
 #include "views/documentview.h"
@@ -63,6 +64,7 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   void AnimTick(std::size_t index);
   void Released();
   void CarryOut(const hyperpage::SpotAction& action);
+  QString SpotName(const hyperpage::PageSpot& spot) const;
   QFrame& Out() const;
 
   const ViewContext& context_;
@@ -75,6 +77,7 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   std::function<void(const std::string&)> runProgram_;
   std::function<std::string()> nextTip_;
   std::function<void(QPainter&)> paintOver_;
+  std::vector<QString> spotNames_;  // for a screen reader, named once per page
 };
 
 }  // namespace views

@@ -1,7 +1,7 @@
 // A screen reader's view of the viewer: in every state of the main window and
 // in the dialogs, each interactive element of the accessibility tree has a
-// name, and the owner-drawn parts (keyword list, sidebar, article text) show
-// their items.
+// name, and the owner-drawn parts (keyword list, sidebar, article text, the
+// spots of a page) show their items.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -165,10 +165,18 @@ TEST_F(AccessibilityTest, OwnerDrawnPartsShowTheirItems) {
   reader.Press(Qt::Key_Return);
   Settle();
   ASSERT_EQ(reader.CurrentIdent(), kParis);
-  const QStringList links = ItemNames(Control("Out"), QAccessible::Link);
-  EXPECT_TRUE(links.contains("Loire")) << links.join('|').toStdString();
+  const QStringList articleLinks = ItemNames(Control("Out"), QAccessible::Link);
+  EXPECT_TRUE(articleLinks.contains("Loire")) << articleLinks.join('|').toStdString();
   EXPECT_FALSE(ItemNames(Control("Out"), QAccessible::StaticText).isEmpty()) << "the article's text is not exposed";
   EXPECT_FALSE(ItemNames(Control("Sidebar"), QAccessible::Link).isEmpty()) << "the sidebar's commands are not exposed";
+
+  // The home page's spots say where they lead and what they do.
+  reader.ChooseMenu("menuViewHome");
+  const QStringList links = ItemNames(Control("HyperOut"), QAccessible::Link);
+  const QStringList buttons = ItemNames(Control("HyperOut"), QAccessible::PushButton);
+  EXPECT_FALSE(links.isEmpty()) << "the home page's links are not exposed";
+  EXPECT_FALSE(links.contains("Document")) << links.join('|').toStdString();
+  EXPECT_FALSE(buttons.contains("Activité")) << buttons.join('|').toStdString();
 }
 
 // The dialogs as a reader opens them: from the menu, over an article where the
