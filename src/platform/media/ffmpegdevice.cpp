@@ -26,6 +26,7 @@ constexpr auto kCloseWait = 250ms;
 struct SeekRequest {
   double seconds = 0;
   bool exact = true;
+  bool operator==(const SeekRequest&) const = default;
 };
 
 }  // namespace
@@ -87,11 +88,13 @@ struct FfmpegDevice::State {
     std::unique_lock lock(mutex);
     while (!quit) {
       if (seek) {
+        // The request stays until the clock has been set to it: meanwhile the
+        // position is the one asked for, not a clock not yet started.
         const SeekRequest request = *seek;
-        seek.reset();
         lock.unlock();
         DoSeek(request);
         lock.lock();
+        if (seek == request) seek.reset();
       } else if (!playing) {
         WithAudio([](AudioOutput& out) { out.Pause(true); });
         wake.wait(lock);
