@@ -23,21 +23,26 @@ bool StartAudio() {
     if (CardOpens()) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A hint, not the environment: this runs beside threads that read it.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
 
-FfmpegBackend::FfmpegBackend() : audio_(StartAudio()) {}
+FfmpegBackend::FfmpegBackend() : audio_(std::async(std::launch::async, StartAudio).share()) {}
 
 FfmpegBackend::~FfmpegBackend() {
-  if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audio_.get()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<MediaDevice> FfmpegBackend::Open(const std::string& path) { return FfmpegDevice::Open(path); }
+std::unique_ptr<MediaDevice> FfmpegBackend::Open(const std::string& path) {
+  audio_.wait();
+  return FfmpegDevice::Open(path);
+}
 
 std::unique_ptr<MediaDevice> FfmpegBackend::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+  audio_.wait();
   return FfmpegDevice::OpenMemory(std::move(bytes));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Media files decoded with FFmpeg and heard through SDL's audio. Without a
 // sound card (or with SDL_AUDIODRIVER=dummy) SDL's silent driver keeps the pace.
+#include <future>
+
 #include "platform/mediabackend.h"
 
 namespace platform {
@@ -17,7 +19,10 @@ class FfmpegBackend : public MediaBackend {
   std::unique_ptr<MediaDevice> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) override;
 
  private:
-  bool audio_ = false;
+  // Opening the sound system and trying the card takes a tenth of a second
+  // or more (a sound server to reach, a device to open and close): it runs
+  // beside the start of the program, and the first device waits for it.
+  std::shared_future<bool> audio_;
 };
 
 }  // namespace platform
