@@ -81,7 +81,12 @@ class Job {
 }  // namespace
 
 PrintEngine::PrintEngine(FormMain& window, const store::DocumentStore& documents, const views::MediaFolders& media)
-    : window_(window), documents_(documents), media_(media), printer_(QPrinter::HighResolution) {}
+    : window_(window), documents_(documents), media_(media) {}
+
+QPrinter& PrintEngine::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
 
 void PrintEngine::PrintDocument(const store::DocumentRecord& document) {
   if (busy_) return;
@@ -103,7 +108,7 @@ void PrintEngine::PrintDocument(const store::DocumentRecord& document) {
 // Without a printer a machine still needs paper output: the dialog offers
 // printing to a PDF file. Page ranges and selections are not offered.
 bool PrintEngine::AskPrinter() {
-  QPrintDialog dialog(&printer_, &window_);
+  QPrintDialog dialog(&Printer(), &window_);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -113,7 +118,7 @@ bool PrintEngine::AskPrinter() {
 
 void PrintEngine::PrintSetup() {
   if (busy_) return;
-  QPageSetupDialog(&printer_, &window_).exec();
+  QPageSetupDialog(&Printer(), &window_).exec();
 }
 
 // Each finished page lets the window breathe and asks the progress dialog
@@ -125,7 +130,7 @@ void PrintEngine::PrintArticle(const store::DocumentRecord& document) {
   progress.setMinimumDuration(500);
   bool done = false;
   {
-    platform::qt::PrinterSurface surface(printer_, kScreenTwips);
+    platform::qt::PrinterSurface surface(Printer(), kScreenTwips);
     if (!surface.Started()) return;
     PrintPictures pictures(surface, documents_, media_.SmallBitmapFolder);
     Quiet quiet;
@@ -137,14 +142,14 @@ void PrintEngine::PrintArticle(const store::DocumentRecord& document) {
                                      return !progress.wasCanceled();
                                    });
   }
-  if (!done && !printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
+  if (!done && !Printer().outputFileName().isEmpty()) QFile::remove(Printer().outputFileName());
 }
 
 void PrintEngine::PrintPicture(const store::DocumentRecord& document) {
   const Job job(window_, busy_, QString());
   const QLabel* pic = window_.findChild<QLabel*>("Pic");
   const QImage picture = pic != nullptr ? pic->pixmap().toImage() : QImage();
-  platform::qt::PrinterSurface surface(printer_, kScreenTwips);
+  platform::qt::PrinterSurface surface(Printer(), kScreenTwips);
   if (!surface.Started()) return;
   surface.SetImage("Pic", picture);
   hypertext::PrintPicturePage(surface, store::TrimmedTitle(document), "Pic", surface.ImageSize("Pic"));

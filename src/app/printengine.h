@@ -2,6 +2,7 @@
 // The viewer's printing: the print dialog, then the document on the chosen
 // printer by its type, with a progress dialog that can cancel a long article.
 #include <QPrinter>
+#include <memory>
 
 #include "store/documentrecord.h"
 #include "store/documentstore.h"
@@ -23,7 +24,7 @@ class PrintEngine {
   // "C&onfigurer l'imprimante...".
   void PrintSetup();
   // The printer the dialogs set up and the jobs go to.
-  QPrinter& Printer() { return printer_; }
+  QPrinter& Printer();
   // True while a job runs.
   bool Busy() const { return busy_; }
 
@@ -35,7 +36,9 @@ class PrintEngine {
   FormMain& window_;
   const store::DocumentStore& documents_;
   const views::MediaFolders& media_;
-  QPrinter printer_;
+  // Made on first use: a printer asks the print system for its queues, which
+  // would hold up the start of the program.
+  std::unique_ptr<QPrinter> printer_;
   bool busy_ = false;
 };
 

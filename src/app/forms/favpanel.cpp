@@ -1,7 +1,6 @@
 #include "app/forms/favpanel.h"
 
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 #include "app/forms/favlist.h"
@@ -17,8 +16,7 @@ constexpr int kImageSize = 300;
 
 FavPanel::FavPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("favPanel");
-  QStyle* look = style();
-  QToolButton* up = AddImage("FolderUp", look->standardIcon(QStyle::SP_FileDialogToParent), "", 0, 0);
+  QToolButton* up = AddImage("FolderUp", QStyle::SP_FileDialogToParent, "", 0, 0);
   up->setAccessibleName("Dossier parent");
   connect(up, &QToolButton::clicked, this, &FavPanel::FolderUpClicked);
   pathInfo_ = new QLabel(this);
@@ -26,23 +24,29 @@ FavPanel::FavPanel(QWidget* parent) : QFrame(parent) {
   pathInfo_->setStyleSheet("color: white; background: grey;");
   pathInfo_->setGeometry(Px(kImageSize + 30), 0, Px(2880 - kImageSize - 30), Px(kImageSize));
   list_ = new FavList(this);
-  connect(AddImage("favNewFavorite", look->standardIcon(QStyle::SP_FileIcon), "Nouveau favori", 2940, 360),
+  connect(AddImage("favNewFavorite", QStyle::SP_FileIcon, "Nouveau favori", 2940, 360),
           &QToolButton::clicked, this, &FavPanel::NewFavouriteClicked);
-  connect(AddImage("favNewFolder", look->standardIcon(QStyle::SP_FileDialogNewFolder), "Nouveau dossier", 2940, 660),
+  connect(AddImage("favNewFolder", QStyle::SP_FileDialogNewFolder, "Nouveau dossier", 2940, 660),
           &QToolButton::clicked, this, &FavPanel::NewFolderClicked);
-  connect(AddImage("favDelete", look->standardIcon(QStyle::SP_TrashIcon), "Supprimer", 2925, 1050),
+  connect(AddImage("favDelete", QStyle::SP_TrashIcon, "Supprimer", 2925, 1050),
           &QToolButton::clicked, this, &FavPanel::DeleteClicked);
-  connect(AddImage("favProps", look->standardIcon(QStyle::SP_FileDialogInfoView), "Propriétés", 2940, 1470),
+  connect(AddImage("favProps", QStyle::SP_FileDialogInfoView, "Propriétés", 2940, 1470),
           &QToolButton::clicked, this, &FavPanel::PropsClicked);
-  connect(AddImage("StartExplorer", look->standardIcon(QStyle::SP_DirOpenIcon), "Explorateur", 2925, 1800),
+  connect(AddImage("StartExplorer", QStyle::SP_DirOpenIcon, "Explorateur", 2925, 1800),
           &QToolButton::clicked, this, &FavPanel::ExplorerClicked);
 }
 
-QToolButton* FavPanel::AddImage(const char* name, const QIcon& icon, const char* tip, int left, int top) {
+void FavPanel::showEvent(QShowEvent* event) {
+  for (const auto& [image, icon] : pendingIcons_) image->setIcon(style()->standardIcon(icon));
+  pendingIcons_.clear();
+  QFrame::showEvent(event);
+}
+
+QToolButton* FavPanel::AddImage(const char* name, QStyle::StandardPixmap icon, const char* tip, int left, int top) {
   auto* image = new QToolButton(this);
   image->setObjectName(name);
   image->setAutoRaise(true);
-  image->setIcon(icon);
+  pendingIcons_.emplace_back(image, icon);
   image->setToolTip(QString::fromUtf8(tip));
   const QPoint place(Px(left), Px(top));
   image->setGeometry(QRect(place, QSize(Px(kImageSize), Px(kImageSize))));
