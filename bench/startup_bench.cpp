@@ -1,8 +1,7 @@
 // Time from starting a program to the end of its first paint, and its resident
 // memory then: the viewer on the sample encyclopedia and the day-in-history
 // companion next to a minimal Qt Widgets program showing one window, in the
-// same run. Both end themselves
-// right after that paint.
+// same run. Each ends itself right after that paint.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -30,23 +29,37 @@ const fs::path& Home() {
   return home;
 }
 
-// Runs the program once; returns its resident memory in KiB (-1 if unknown).
-long RunOnce(const std::string& program) {
+struct Run {
+  long rssKib = -1;               // -1: the program did not report its first paint
+  std::chrono::nanoseconds painted{};  // on the steady clock, which all processes share
+};
+
+// Runs the program once, to its end; it reports its memory and the moment
+// its first paint was done.
+Run RunOnce(const std::string& program) {
   FILE* pipe = popen((program + " 2>/dev/null").c_str(), "r");
-  long rss = -1;
-  if (std::fscanf(pipe, "rss_kib %ld", &rss) != 1) rss = -1;
-  if (pclose(pipe) != 0) rss = -1;
-  return rss;
+  Run run;
+  long long painted = 0;
+  if (std::fscanf(pipe, "rss_kib %ld painted_ns %lld", &run.rssKib, &painted) != 2) run.rssKib = -1;
+  if (pclose(pipe) != 0) run.rssKib = -1;
+  run.painted = std::chrono::nanoseconds(painted);
+  return run;
 }
 
+// From the start of the program to the end of its first paint: what the
+// user waits for. Tearing the program down afterwards is not part of it.
 void Measure(benchmark::State& state, const std::string& program) {
   Home();
   long rss = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    rss = RunOnce(program);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (rss < 0) state.SkipWithError("the program did not reach its first paint");
+    const auto start = std::chrono::steady_clock::now().time_since_epoch();
+    const Run run = RunOnce(program);
+    rss = run.rssKib;
+    if (rss < 0) {
+      state.SkipWithError("the program did not reach its first paint");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(run.painted - start).count());
   }
   state.counters["rss_MiB"] = static_cast<double>(rss) / 1024.0;
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 
 namespace platform::qt {
@@ -24,9 +25,13 @@ class FirstPaintProbe : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      // Leave once this paint is done, so that it is part of the measure.
+      // Leave once this paint is done, so that it is part of the measure. The
+      // moment is on the monotonic clock every process shares, so that the
+      // measure ends here and not after the program has torn itself down.
       QTimer::singleShot(0, [] {
-        std::printf("rss_kib %ld\n", ResidentKib());
+        const auto painted = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("rss_kib %ld painted_ns %lld\n", ResidentKib(),
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted).count()));
         std::fflush(stdout);
         QApplication::exit(0);
       });
