@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DSAVORIA_WERROR=ON
 endif
 
-.PHONY: all deps configure build install-sample run test test-plain test-sanitized bench fuzz clean package
+.PHONY: all deps configure build install-sample run test test-plain test-sanitized bench fuzz clean package screenshots
 
 all: build
 
@@ -54,6 +54,14 @@ package: build
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD)
+
+# Screenshots of the real program at an ordinary and a double density, for the
+# README and the installation; they are committed, as the package ships them.
+SCREENSHOTS := data/desktop/screenshots
+screenshots: install-sample
+	@mkdir -p $(SCREENSHOTS)
+	@for scale in 1 2; do QT_SCALE_FACTOR=$$scale SAVORIA_SCREENSHOTS=$(abspath $(SCREENSHOTS)) \
+	  $(BUILD)/bin/hidpi_tests --gtest_brief=1 || exit 1; done
 
 clean:
 	@rm -rf $(BUILD)

@@ -7,6 +7,7 @@ add_custom_command(OUTPUT ${DESKTOP_OUT}/changelog.Debian.gz
   DEPENDS changelog VERBATIM)
 add_custom_target(packagechangelog ALL DEPENDS ${DESKTOP_OUT}/changelog.Debian.gz)
 install(FILES copyright ${DESKTOP_OUT}/changelog.Debian.gz DESTINATION ${PACKAGE_DOC})
+install(FILES lintian-overrides DESTINATION share/lintian/overrides RENAME varelo99)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varelo99)

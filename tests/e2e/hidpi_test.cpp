@@ -47,6 +47,7 @@ struct Surface {
   const char* control;  // the surface that shows it
   QRect place;          // its logical geometry in a 1000 x 860 window
   bool drawnByUs;       // text and lines the program draws, not a bitmap
+  bool shot;            // saved as a screenshot of the program
 };
 
 void PrintTo(const Surface& surface, std::ostream* out) { *out << surface.name; }
@@ -78,17 +79,18 @@ TEST_P(HighDensityTest, KeepsItsLogicalPlaceAndTheScreensDetail) {
     EXPECT_LT(DetailShare(picture.scaled(picture.size() / 2).scaled(picture.size())), 0.05);
   }
 
-  if (const char* folder = std::getenv("SAVORIA_SCREENSHOTS"))
+  const char* folder = std::getenv("SAVORIA_SCREENSHOTS");
+  if (folder && surface.shot)
     reader.Window().grab().save(QString("%1/%2-x%3.png").arg(folder, surface.name).arg(ScaleFactor()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, HighDensityTest,
-    ::testing::Values(Surface{"article", "paris", nullptr, "Container", QRect(193, 35, 633, 777), true},
-                      Surface{"sidebar", "paris", nullptr, "Sidebar", QRect(833, 4, 160, 805), true},
-                      Surface{"picture", "Vallée de la Loire (carte)", nullptr, "PicContainer", QRect(169, 174, 480, 360), false},
-                      Surface{"hyperpage", nullptr, "menuViewHome", "HyperOut", QRect(111, 216, 611, 386), false},
-                      Surface{"map", nullptr, "menuViewAtlas", "PicContainer", QRect(6, 33, 820, 719), false}),
+    ::testing::Values(Surface{"article", "paris", nullptr, "Container", QRect(193, 35, 633, 777), true, true},
+                      Surface{"sidebar", "paris", nullptr, "Sidebar", QRect(833, 4, 160, 805), true, false},
+                      Surface{"picture", "Vallée de la Loire (carte)", nullptr, "PicContainer", QRect(169, 174, 480, 360), false, true},
+                      Surface{"hyperpage", nullptr, "menuViewHome", "HyperOut", QRect(111, 216, 611, 386), false, true},
+                      Surface{"map", nullptr, "menuViewAtlas", "PicContainer", QRect(6, 33, 820, 719), false, true}),
     [](const ::testing::TestParamInfo<Surface>& shown) { return std::string(shown.param.name); });
 
 }  // namespace
