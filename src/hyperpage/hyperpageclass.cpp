@@ -87,8 +87,10 @@ int HyperPageClass::SpotAt(int x, int y) const {
   return 0;
 }
 
-void HyperPageClass::MouseMove(int x, int y) {
-  const int hit = SpotAt(x, y);
+void HyperPageClass::MouseMove(int x, int y) { Hover(SpotAt(x, y)); }
+
+void HyperPageClass::Hover(int hit) {
+  if (hit < 0 || hit > static_cast<int>(page_.spots.size())) hit = 0;
   if (hit == current_) return;
   RestoreHover();
   current_ = hit;

@@ -43,6 +43,9 @@ class HyperPageClass {
   void Paint();
 
   void MouseMove(int x, int y);
+  // The spot `number` (from 1; 0 for none) becomes the one under the
+  // pointer, as the keyboard chooses it.
+  void Hover(int number);
   void MouseDown();
   std::optional<SpotAction> MouseUp();
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -38,6 +40,7 @@ HyperPageView::HyperPageView(const ViewContext& context, ArticleArea& area)
   }
   QFrame& out = Out();
   out.setMouseTracking(true);
+  out.setFocusPolicy(Qt::StrongFocus);
   out.installEventFilter(this);
   auto& tip = *out.findChild<QLabel*>("QuickTip");
   tip.setWordWrap(true);
@@ -258,6 +261,44 @@ bool HyperPageView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Released();
+      return true;
+    case QEvent::KeyPress:
+      return KeyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: {
+      // Reached with Tab, the page shows its first spot chosen; with Shift+Tab, its last.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (page_.CurrentSpot() == 0 && reason == Qt::TabFocusReason) page_.Hover(1);
+      if (page_.CurrentSpot() == 0 && reason == Qt::BacktabFocusReason)
+        page_.Hover(static_cast<int>(page_.Script().spots.size()));
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool HyperPageView::KeyPressed(const QKeyEvent& key) {
+  const int spots = static_cast<int>(page_.Script().spots.size());
+  const int current = page_.CurrentSpot();
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      if (current >= spots) return false;
+      page_.Hover(current + 1);
+      return true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      if (current <= 1) return false;
+      page_.Hover(current - 1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (current == 0) return false;
+      page_.MouseDown();
+      Released();
       return true;
     default:
       return false;

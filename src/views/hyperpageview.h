@@ -15,6 +15,7 @@
 #include "views/viewcontext.h"
 
 class QFrame;
+class QKeyEvent;
 class QPainter;
 class QTimer;
 
@@ -63,6 +64,9 @@ class HyperPageView : public QObject, public DocumentView, hyperpage::PageHost {
   void StopAnims();
   void AnimTick(std::size_t index);
   void Released();
+  // Tab and the arrows go from spot to spot, Enter and Space click the one
+  // chosen; Tab past the last spot leaves the page. False for other keys.
+  bool KeyPressed(const QKeyEvent& key);
   void CarryOut(const hyperpage::SpotAction& action);
   QString SpotName(const hyperpage::PageSpot& spot) const;
   QFrame& Out() const;

@@ -101,6 +101,26 @@ TEST_F(HyperPageTest, StartPageHoversAndAnimates) {
   EXPECT_EQ(Page().cursor().shape(), Qt::ArrowCursor);
 }
 
+// Without a mouse: Tab into the page lights its first spot, Tab and the
+// arrows go from spot to spot, Enter follows the one lit.
+TEST_F(HyperPageTest, TheKeyboardGoesFromSpotToSpotAndOpensOne) {
+  const QRect discover = Spot(20, 315, 160, 365), routes = Spot(170, 315, 310, 365);
+  const QImage page = BandOf("accueil", 0), hover = BandOf("accueil", 1);
+  Page().setFocus(Qt::TabFocusReason);
+  Settle();
+  ASSERT_TRUE(Page().hasFocus());
+  EXPECT_TRUE(SameIn(Shot(), hover, discover));
+  QTest::keyClick(&Page(), Qt::Key_Tab);
+  Settle();
+  EXPECT_TRUE(SameIn(Shot(), page, discover));
+  EXPECT_TRUE(SameIn(Shot(), hover, routes));
+  QTest::keyClick(&Page(), Qt::Key_Left);
+  QTest::keyClick(&Page(), Qt::Key_Right);
+  QTest::keyClick(&Page(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(reader.CurrentIdent(), 74907);
+}
+
 TEST_F(HyperPageTest, ItineraryLinksOpenTheirPages) {
   Click(Spot(170, 315, 310, 365).center());
   ASSERT_EQ(reader.CurrentIdent(), 74907);

@@ -230,6 +230,15 @@ void Reader::ChooseMenu(const char* item) {
     else QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(next).center());
   }
   Settle();
+  // The closed menu stays the active window on the test platform; a desktop
+  // gives the keyboard back to the window the menu belongs to. A window the
+  // item opened keeps it.
+  const QWidget* active = QApplication::activeWindow();
+  if (!active || !active->isVisible()) {
+    Window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window())) ADD_FAILURE() << "the window did not get the keyboard back";
+    Settle();
+  }
 }
 
 void Reader::ResizeWindow(QSize size) {
