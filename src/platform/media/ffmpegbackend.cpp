@@ -23,26 +23,30 @@ bool StartAudio() {
     if (CardOpens()) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  // A hint, not the environment: this runs beside threads that read it.
+  // A hint, not the environment, which other threads may be reading.
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
 
-FfmpegBackend::FfmpegBackend() : audio_(std::async(std::launch::async, StartAudio).share()) {}
+FfmpegBackend::FfmpegBackend() = default;
 
 FfmpegBackend::~FfmpegBackend() {
-  if (audio_.get()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void FfmpegBackend::StartAudioOnce() {
+  std::call_once(audioStarted_, [this] { audio_ = StartAudio(); });
 }
 
 std::unique_ptr<MediaDevice> FfmpegBackend::Open(const std::string& path) {
-  audio_.wait();
+  StartAudioOnce();
   return FfmpegDevice::Open(path);
 }
 
 std::unique_ptr<MediaDevice> FfmpegBackend::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
-  audio_.wait();
+  StartAudioOnce();
   return FfmpegDevice::OpenMemory(std::move(bytes));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Media files decoded with FFmpeg and heard through SDL's audio. Without a
 // sound card (or with SDL_AUDIODRIVER=dummy) SDL's silent driver keeps the pace.
-#include <future>
+#include <mutex>
 
 #include "platform/mediabackend.h"
 
@@ -20,9 +20,13 @@ class FfmpegBackend : public MediaBackend {
 
  private:
   // Opening the sound system and trying the card takes a tenth of a second
-  // or more (a sound server to reach, a device to open and close): it runs
-  // beside the start of the program, and the first device waits for it.
-  std::shared_future<bool> audio_;
+  // or more (a sound server to reach, a device to open and close): it is done
+  // when the first device opens, not at start-up. Not on a thread of its own
+  // either: the sound libraries read the environment, which is not safe
+  // beside a thread that changes it.
+  void StartAudioOnce();
+  std::once_flag audioStarted_;
+  bool audio_ = false;
 };
 
 }  // namespace platform
