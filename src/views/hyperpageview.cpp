@@ -49,7 +49,12 @@ HyperPageView::HyperPageView(const ViewContext& context, ArticleArea& area)
   new platform::qt::AccessibleItems(&out, QAccessible::Pane, "Page interactive", [this] {
     std::vector<platform::qt::AccessibleItem> items;
     const auto& spots = page_.Script().spots;
-    for (std::size_t i = 0; i < spots.size() && i < spotNames_.size(); ++i) {
+    // Named when a screen reader first asks, not on every page shown.
+    if (spotNames_.size() != spots.size()) {
+      spotNames_.clear();
+      for (const hyperpage::PageSpot& spot : spots) spotNames_.push_back(SpotName(spot));
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i) {
       const hyperpage::PageRect& r = spots[i].rect;
       const bool link = spots[i].kind == hyperpage::SpotKind::Link || spots[i].kind == hyperpage::SpotKind::Inline;
       items.push_back({link ? QAccessible::Link : QAccessible::PushButton, spotNames_[i],
@@ -96,7 +101,6 @@ void HyperPageView::Enter(const store::DocumentRecord& document) {
     return;
   }
   spotNames_.clear();
-  for (const hyperpage::PageSpot& spot : page_.Script().spots) spotNames_.push_back(SpotName(spot));
   // A missing picture file gives the placeholder; the spots stay active.
   picture_ = media::LoadDbiPicture(context_.media.BitmapFolder, page_.Script().picture)
                  .convertToFormat(QImage::Format_RGB32);

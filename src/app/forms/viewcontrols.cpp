@@ -66,10 +66,12 @@ void CreateMediaControls(QWidget& s) {
   auto* picture = new QLabel(frame);
   picture->setObjectName("Pic");
   // The names are the other way round from the orientations, as the form had them.
-  (new QScrollBar(Qt::Vertical, frame))->setObjectName("HScrollBar");
-  (new QScrollBar(Qt::Horizontal, frame))->setObjectName("wScrollBar");
-  frame->findChild<QScrollBar*>("HScrollBar")->setAccessibleName("Défilement vertical de l'image");
-  frame->findChild<QScrollBar*>("wScrollBar")->setAccessibleName("Défilement horizontal de l'image");
+  auto* vertical = new QScrollBar(Qt::Vertical, frame);
+  vertical->setObjectName("HScrollBar");
+  vertical->setAccessibleName("Défilement vertical de l'image");
+  auto* horizontal = new QScrollBar(Qt::Horizontal, frame);
+  horizontal->setObjectName("wScrollBar");
+  horizontal->setAccessibleName("Défilement horizontal de l'image");
   (new QFrame(frame))->setObjectName("Bit");
   auto* video = Hidden<media::VideoWindow>(&s, "AviContainer");
   video->setStyleSheet("#AviContainer { background: black; }");
