@@ -1,7 +1,10 @@
 # The two commands of the README: `make run` and `make test`. Both set up
 # everything they need and can be run again at any time.
 BUILD ?= build
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are what backtraces and sanitizer reports need; full debugging
+# information made both builds of `make test` a fifth slower.
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 ifdef CI
 CMAKE_FLAGS += -DSAVORIA_WERROR=ON
 endif
@@ -28,8 +31,11 @@ run: install-sample
 
 test: test-plain test-sanitized
 
+# Each test runs in a process of its own with its own folders, so they run side
+# by side, one per processor.
+CTEST := ctest --output-on-failure --timeout 600 --parallel $(shell nproc)
 test-plain: install-sample
-	@cd $(BUILD) && ctest --output-on-failure --timeout 600
+	@cd $(BUILD) && $(CTEST)
 
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a folder of their own and run against the sample of the plain build; the
@@ -43,7 +49,7 @@ test-sanitized: build
 	@cmake -S . -B $(SANITIZED_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSAVORIA_SANITIZE=ON -DSAVORIA_BENCH=OFF \
 	  -DSAVORIA_SAMPLE=$(abspath $(BUILD))/sample >/dev/null
 	@$(SANITIZER_OPTIONS) cmake --build $(SANITIZED_BUILD)
-	@cd $(SANITIZED_BUILD) && $(SANITIZER_OPTIONS) ctest --output-on-failure --timeout 600
+	@cd $(SANITIZED_BUILD) && $(SANITIZER_OPTIONS) $(CTEST)
 
 # The Debian package, checked by lintian; scripts/check-package.sh then tries
 # it on a fresh Debian 12.

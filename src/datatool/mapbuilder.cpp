@@ -39,13 +39,13 @@ std::string Padded(std::string text, std::size_t width) {
 
 std::string LayerSlots(const SourceDocument& source, const std::vector<std::string>& fields) {
   if (fields.size() != 4) Fail(source, "attendu : layers | politique | physique | satellite");
-  std::string slots;
+  std::string layerSlots;
   for (std::size_t k = 1; k <= 3; ++k) {
     const std::string name = fields[k] == "-" ? "" : fields[k];
     if (name.size() > 8) Fail(source, "nom d'image de plus de 8 caractères : " + name);
-    slots += std::string(30, ' ') + Padded(name, 8);
+    layerSlots += std::string(30, ' ') + Padded(name, 8);
   }
-  return slots + std::string(4 * media::kMapSlotWidth, ' ');
+  return layerSlots + std::string(4 * media::kMapSlotWidth, ' ');
 }
 
 // Where a label starts so that its symbol sits on the place, or without a
@@ -63,7 +63,7 @@ struct MapSource {
   std::optional<Atlas> atlas;
   std::vector<std::string> layers;
   std::vector<std::pair<GeoPoint, int>> towns;
-  std::string slots, spots;
+  std::string layerSlots, spots;
 };
 
 void AddSpot(const SourceDocument& source, MapSource& map, std::vector<std::string> f,
@@ -105,7 +105,7 @@ MapSource ReadMapSource(const SourceDocument& source, const std::set<std::int32_
     if (TrimBlanks(line).empty()) continue;
     const auto fields = Fields(line);
     if (fields.front() == "layers") {
-      map.slots = LayerSlots(source, fields);
+      map.layerSlots = LayerSlots(source, fields);
       map.layers.assign(fields.begin() + 1, fields.end());
     } else if (fields.front() == "atlas") {
       if (fields.size() != 2 || !(map.atlas = FindAtlas(fields[1])))
@@ -114,7 +114,7 @@ MapSource ReadMapSource(const SourceDocument& source, const std::set<std::int32_
       AddSpot(source, map, fields, idents);
     }
   }
-  if (map.slots.empty()) Fail(source, "ligne « layers » absente");
+  if (map.layerSlots.empty()) Fail(source, "ligne « layers » absente");
   return map;
 }
 
@@ -135,7 +135,7 @@ std::vector<AtlasPicture> CompileMaps(std::vector<SourceDocument>& documents, co
   for (SourceDocument& source : documents) {
     if (source.document.DocType != store::kMap || media::ReadMapLink(source.document.Body)) continue;
     const MapSource map = ReadMapSource(source, idents);
-    source.document.Body = map.slots + map.spots + Padded("*", media::kMapSpotWidth);
+    source.document.Body = map.layerSlots + map.spots + Padded("*", media::kMapSpotWidth);
     maps[source.document.Ident] = &source;
     if (!map.atlas) continue;
     for (std::size_t layer = 0; layer < map.layers.size(); ++layer)
