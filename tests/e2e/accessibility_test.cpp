@@ -4,6 +4,7 @@
 // spots of a page) show their items.
 #include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -15,9 +16,17 @@
 #include "app/forms/formcd.h"
 #include "app/forms/formmain.h"
 #include "app/forms/formquick.h"
+#include "app/forms/formsplash.h"
 #include "app/forms/toolkitpanel.h"
 #include "common/cp1252.h"
+#include "common/favouritefile.h"
+#include "common/settings.h"
+#include "companion/companionsettings.h"
+#include "companion/forms/formtdh.h"
 #include "e2e/reader.h"
+#include "platform/memorysettings.h"
+#include "support/modal.h"
+#include "support/tempfolder.h"
 
 namespace e2e {
 namespace {
@@ -221,19 +230,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Dialog{"FormHelp", "menuHelpIndex", false}),
     [](const ::testing::TestParamInfo<Dialog>& shown) { return std::string(shown.param.form); });
 
-// The two dialogs no menu opens: the quick search a typed letter brings, and
-// the request for another disc.
-TEST_F(AccessibilityTest, QuickSearchAndDiscRequestNameTheirControls) {
-  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
+// The windows no menu opens: the splash, the quick search a typed letter
+// brings, the request for another disc, and the companion's window.
+TEST_F(AccessibilityTest, WindowsOpenedOutsideTheMenusNameTheirControls) {
+  testsupport::TempFolder data{"data"};
+  companion::WriteTdhFile(data.slash() + companion::kTdhFile,
+                          std::vector<companion::TdhEntry>(companion::kTdhRecordCount));
+  platform::MemorySettingsStore settings;
+  platform::MemoryRegistry registry;
+  common::SaveSetting(settings, companion::kInstallPathSetting, data.path().string());
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"FormSplash", [] { return std::make_unique<app::FormSplash>(); }},
       {"FormQuick", [] { return std::make_unique<app::FormQuick>("p", [](const QString&) { return false; }); }},
       {"FormCD", [] { return std::make_unique<app::FormCD>(2, [] { return false; }); }},
+      {"FormTDH",
+       [&] {
+         return std::make_unique<companion::FormTDH>(
+             settings, registry,
+             companion::TdhOptions{{1998, 5, 14}, std::nullopt, 0, QString::fromStdString(data.path()), "/opt/tdh",
+                                   [](const QUrl&) { return true; }});
+       }},
   };
-  for (const auto& [name, make] : dialogs) {
-    auto dialog = make();
-    dialog->show();
+  for (const auto& [name, make] : windows) {
+    auto window = make();
+    window->show();
     Settle();
-    EXPECT_EQ(Unnamed(*dialog), "") << name;
+    EXPECT_EQ(Unnamed(*window), "") << name;
   }
+}
+
+// A favourite's properties, opened as a reader does from the favourites page
+// of the search tool.
+TEST(FavouriteAccessibilityTest, ThePropertiesOfAFavouriteNameTheirControls) {
+  constexpr int kFavouritesTab = 5;
+  testsupport::TempFolder shell{"shell"};
+  testsupport::WriteFile(shell.path() / "Savoria" / "Paris.dbl", common::FavouriteBytes({kParis, 1, "La Seine."}));
+  Reader reader;
+  reader.SetFavorites(shell.path().string());
+  ASSERT_TRUE(reader.Start(QSize(1000, 860)));
+  reader.Window().OpenSearchTool();
+  QMetaObject::invokeMethod(reader.Window().findChild<QObject*>("TabPanel"), "TabClicked",
+                            Q_ARG(int, kFavouritesTab - 1));
+  Settle();
+  auto* list = reader.Window().findChild<QListWidget*>("favList");
+  ASSERT_EQ(list->count(), 1);
+  list->setCurrentRow(0);
+
+  std::optional<std::string> unnamed;
+  testsupport::WhenModalOpens([&](QWidget* dialog) {
+    EXPECT_EQ(dialog->objectName(), "FormProps");
+    unnamed = Unnamed(*dialog);
+    dialog->close();
+  });
+  QTest::mouseClick(reader.Window().findChild<QWidget*>("favProps"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return unnamed.has_value(); }, 5000)) << "the properties did not open";
+  EXPECT_EQ(*unnamed, "");
 }
 
 }  // namespace

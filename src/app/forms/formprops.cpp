@@ -55,9 +55,11 @@ FormProps::FormProps(QWidget& mainWindow, favourites::FavouriteFolder& folder, s
   grid->addWidget(new QLabel("Dernière modification :"), 2, 0);
   const QDateTime changed = QFileInfo(QString::fromStdString(path_)).lastModified();
   grid->addWidget(Value(this, "LastChange", QLocale(QLocale::French).toString(changed, QLocale::ShortFormat)), 2, 1);
-  grid->addWidget(new QLabel("Notes :"), 3, 0, 1, 2);
+  auto* notesLabel = new QLabel("&Notes :");
+  grid->addWidget(notesLabel, 3, 0, 1, 2);
   notes_ = new QPlainTextEdit(NotesToText(favourite.Notes), this);
   notes_->setObjectName("ArtNotes");
+  notesLabel->setBuddy(notes_);
   notes_->moveCursor(QTextCursor::End);
   grid->addWidget(notes_, 4, 0, 1, 2);
   auto* ok = new QPushButton("&OK", this);
