@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "platform/qt/firstpaintprobe.h"
+#include "platform/qt/firstpaint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

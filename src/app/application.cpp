@@ -26,6 +26,7 @@
 #include "app/tourcontroller.h"
 #include "app/viewscontroller.h"
 #include "common/cp1252.h"
+#include "platform/qt/firstpaint.h"
 #include "views/articlearea.h"
 #include "views/hyperpageview.h"
 #include "tools/forms/formprefs.h"
@@ -130,6 +131,7 @@ FormMain& Application::LoadMainWindow() {
   QObject::connect(sidebar_.get(), &SidebarController::SeeAlsoRequested, seeAlso_.get(), &SeeAlsoController::Open);
   MakeArticleMenu(main);
   main.SetUiSound([this](int sound) { media_->Sounds().PlayResourceSound(sound); });
+  platform::qt::AfterFirstPaint(*main.Surface(), [this] { media_->StartBackgroundSounds(); });
   QObject::connect(&main, &FormMain::Unloading, &main, [this] {
     StopAllMedia();
     startup_.Unload();

@@ -1,14 +1,16 @@
 #include "app/internetupdate.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 #include "app/forms/formhelp.h"
 #include "app/forms/forminternet.h"
 #include "app/forms/formmain.h"
 #include "app/forms/toolkitpanel.h"
+#include "app/resstring.h"
 #include "app/treefill.h"
 #include "common/settings.h"
-#include "platform/net/curlftptransfer.h"
+#include "platform/qt/programmodule.h"
 #include "views/imagelists.h"
 
 namespace app {
@@ -30,8 +32,14 @@ void InternetUpdate::BuildInternetNode() {
 void InternetUpdate::OpenDialog() {
   const update::ServerSettings server{common::GetSetting(store_, "FTPHost"), common::GetSetting(store_, "FTPLogin"),
                                       common::GetSetting(store_, "FTPPassword"), common::GetSetting(store_, "FTPPath")};
-  platform::net::CurlFtpTransfer transfer;
-  FormInternet dialog(settings_.InternetFolder, server, transfer, &window_);
+  const auto transfer =
+      platform::qt::CreateFromModule<platform::FtpTransfer>(platform::kFtpModule, platform::kFtpFactory);
+  if (!transfer) {
+    QMessageBox::warning(&window_, ResString(common::kStrTitle),
+                         "La mise à jour par Internet est impossible : son module de transfert est introuvable.");
+    return;
+  }
+  FormInternet dialog(settings_.InternetFolder, server, *transfer, &window_);
   dialog.SetHelp([this](int topic) { help_.ShowTopic(topic); });
   if (dialog.exec() != QDialog::Accepted) return;
   settings_.InternetFolder = dialog.Folder();

@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "app/forms/formmain.h"
 #include "app/handoverserver.h"
-#include "platform/qt/firstpaintprobe.h"
+#include "platform/qt/firstpaint.h"
 #include "platform/qt/iniregistry.h"
 #include "platform/qt/inisettingsstore.h"
 #include "platform/qt/qtcddrives.h"

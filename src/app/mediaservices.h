@@ -21,6 +21,9 @@ class MediaServices {
   virtual media::EffectSounds& Sounds() = 0;
   // An effect sound still plays (silently too, where there is no sound card).
   virtual bool EffectPlaying() const = 0;
+  // A page's background sound waits until this is called, once the window is
+  // on screen: the first sound starts the sound system, which takes a while.
+  virtual void StartBackgroundSounds() = 0;
 };
 
 }  // namespace app

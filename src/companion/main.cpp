@@ -10,7 +10,7 @@
 #include "companion/companionsettings.h"
 #include "companion/forms/formtdh.h"
 #include "companion/tdhstrings.h"
-#include "platform/qt/firstpaintprobe.h"
+#include "platform/qt/firstpaint.h"
 #include "platform/qt/iniregistry.h"
 #include "platform/qt/inisettingsstore.h"
 

@@ -1,5 +1,7 @@
 #include "media/effectsoundplayer.h"
 
+#include <utility>
+
 namespace media {
 
 EffectSoundPlayer::EffectSoundPlayer(platform::MediaControl& control, WavePlayer& channel, WaveFolder waveFolder,
@@ -13,6 +15,7 @@ void EffectSoundPlayer::PlayResourceSound(int id) {
 // The old way played the short sound 107 synchronously to cut the effect off;
 // stopping the channel does the same without a sound and without waiting.
 void EffectSoundPlayer::StopAllSounds() {
+  waiting_.clear();
   channel_.Stop();
   CloseMci();
 }
@@ -33,9 +36,18 @@ void EffectSoundPlayer::PlayEffectNoStop(const std::string& name) {
 
 void EffectSoundPlayer::PlayBackgroundSound(const std::string& name) {
   StopAllSounds();
+  if (held_) {
+    waiting_ = name;
+    return;
+  }
   CloseMci();
   control_.SendMci("Open " + WavePath(name) + " Alias MCI");
   control_.SendMci("Play MCI");
+}
+
+void EffectSoundPlayer::ReleaseBackgroundSound() {
+  held_ = false;
+  if (!waiting_.empty()) PlayBackgroundSound(std::exchange(waiting_, {}));
 }
 
 void EffectSoundPlayer::CloseMci() {

@@ -25,6 +25,12 @@ class EffectSoundPlayer : public EffectSounds {
   void PlayEffectNoStop(const std::string& name) override;
   void PlayBackgroundSound(const std::string& name) override;
 
+  // While held, a page's background sound waits for Release instead of
+  // playing; a stop forgets it. The first sound starts the sound system,
+  // which must not hold back the window's first paint.
+  void HoldBackgroundSound() { held_ = true; }
+  void ReleaseBackgroundSound();
+
  private:
   void CloseMci();
   std::string WavePath(const std::string& name) const { return waveFolder_() + name + ".wav"; }
@@ -33,6 +39,8 @@ class EffectSoundPlayer : public EffectSounds {
   WavePlayer& channel_;
   WaveFolder waveFolder_;
   OwnSound ownSound_;
+  bool held_ = false;
+  std::string waiting_;
 };
 
 }  // namespace media

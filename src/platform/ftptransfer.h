@@ -32,4 +32,10 @@ class FtpTransfer {
   virtual void Disconnect() = 0;
 };
 
+// The module that transfers with libcurl, and the function that makes its
+// client, which the caller owns; the client lives on the Qt event loop.
+inline constexpr const char* kFtpModule = "varelo99-ftp";
+inline constexpr const char* kFtpFactory = "SavoriaFtpTransfer";
+extern "C" FtpTransfer* SavoriaFtpTransfer();
+
 }  // namespace platform

@@ -50,4 +50,10 @@ class MediaBackend {
   virtual std::unique_ptr<MediaDevice> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) = 0;
 };
 
+// The module that plays with FFmpeg and SDL, and the function that makes its
+// backend, which the caller owns.
+inline constexpr const char* kMediaModule = "varelo99-media";
+inline constexpr const char* kMediaFactory = "SavoriaMediaBackend";
+extern "C" MediaBackend* SavoriaMediaBackend();
+
 }  // namespace platform

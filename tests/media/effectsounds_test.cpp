@@ -40,7 +40,7 @@ class Journal : public platform::MediaControl, public media::WavePlayer {
 
 struct Case {
   const char* name;
-  std::function<void(media::EffectSounds&)> act;
+  std::function<void(media::EffectSoundPlayer&)> act;
   bool busy;  // an effect is still playing when the operation runs
   std::vector<std::string> expected;
 };
@@ -59,6 +59,34 @@ TEST(EffectSoundsTest, EachOperationSendsItsCommandsInOrder) {
       {"click", [](auto& s) { s.PlayClick(); }, false, {"memory 101"}},
       {"panel", [](auto& s) { s.PlayUiSound(2); }, false, {"memory 103"}},
       {"no such sound", [](auto& s) { s.PlayResourceSound(150); }, false, {}},
+      {"held background",
+       [](auto& s) {
+         s.HoldBackgroundSound();
+         s.PlayBackgroundSound("foule");
+       },
+       false,
+       {"stop", "Stop MCI", "Close MCI"}},
+      {"held background, released",
+       [](auto& s) {
+         s.HoldBackgroundSound();
+         s.PlayBackgroundSound("foule");
+         s.PlayBackgroundSound("vent");
+         s.ReleaseBackgroundSound();
+         s.PlayBackgroundSound("pas");
+       },
+       false,
+       {"stop", "Stop MCI", "Close MCI", "stop", "Stop MCI", "Close MCI",
+        "stop", "Stop MCI", "Close MCI", "Stop MCI", "Close MCI", "Open /cd/sons/vent.wav Alias MCI", "Play MCI",
+        "stop", "Stop MCI", "Close MCI", "Stop MCI", "Close MCI", "Open /cd/sons/pas.wav Alias MCI", "Play MCI"}},
+      {"held background, stopped, released",
+       [](auto& s) {
+         s.HoldBackgroundSound();
+         s.PlayBackgroundSound("foule");
+         s.StopAllSounds();
+         s.ReleaseBackgroundSound();
+       },
+       false,
+       {"stop", "Stop MCI", "Close MCI", "stop", "Stop MCI", "Close MCI"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
