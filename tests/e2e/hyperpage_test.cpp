@@ -101,6 +101,18 @@ TEST_F(HyperPageTest, StartPageHoversAndAnimates) {
   EXPECT_EQ(Page().cursor().shape(), Qt::ArrowCursor);
 }
 
+// At start-up the start page's sound waits until the window is on screen, as
+// the sound system it starts would hold the first paint back; then it plays.
+TEST(StartPageSoundTest, TheBackgroundSoundStartsOnceTheWindowIsPainted) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Reader reader;
+  reader.ShowStartPage();
+  ASSERT_TRUE(reader.Start(QSize(900, 660)));
+  ASSERT_EQ(reader.CurrentIdent(), 60019);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return reader.App().media().Control().SendMci("status MCI mode") == "playing"; }, 5000));
+}
+
 // Without a mouse: Tab into the page lights its first spot, Tab and the
 // arrows go from spot to spot, Enter follows the one lit.
 TEST_F(HyperPageTest, TheKeyboardGoesFromSpotToSpotAndOpensOne) {

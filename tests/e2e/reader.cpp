@@ -72,7 +72,7 @@ Reader::Reader()
 
 bool Reader::Start(QSize window) {
   common::SaveSetting(settings_, "InstallPath", dataFolder_);
-  if (!application_.Main({"varelo99", "-nostart"})) return false;
+  if (!application_.Main(startPage_ ? QStringList{"varelo99"} : QStringList{"varelo99", "-nostart"})) return false;
   Window().showNormal();
   Window().resize(window);
   Window().activateWindow();

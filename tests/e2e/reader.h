@@ -32,6 +32,8 @@ class Reader {
   void SetFavorites(const std::string& shellFolder);
   // An installation folder of the test's own instead of the sample's.
   void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
+  // The start page shown as the program starts, as without -nostart.
+  void ShowStartPage() { startPage_ = true; }
 
   app::FormMain& Window() const;
   app::Application& App() { return application_; }
@@ -78,6 +80,7 @@ class Reader {
   std::pair<QWidget*, QPoint> Under(QPoint pane) const;
 
   std::string dataFolder_ = std::string(SAMPLE_OUT) + "/data";
+  bool startPage_ = false;
   platform::MemorySettingsStore settings_;
   platform::MemoryRegistry registry_;
   testsupport::ListedDrives drives_;

@@ -8,7 +8,7 @@
 namespace platform::qt {
 
 void (*ModuleFunction(const QString& name, const char* symbol))() {
-  QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath("../lib/varelo99/" + name));
+  QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath("../lib/varelo99/modules/" + name));
   if (auto function = module.resolve(symbol)) return function;
   std::fprintf(stderr, "varelo99: %s\n", qPrintable(module.errorString()));
   return nullptr;

@@ -9,7 +9,7 @@
 namespace platform::qt {
 
 // The function `symbol` of the module `name`, which is installed beside the
-// programs (lib/varelo99 next to their bin folder); null, with the reason on
+// programs (lib/varelo99/modules next to their bin folder); null, with the reason on
 // the error output, when either cannot be found. A loaded module stays loaded.
 void (*ModuleFunction(const QString& name, const char* symbol))();
 
