@@ -54,12 +54,16 @@ for _ in $(seq 60); do [ -S "$XDG_RUNTIME_DIR/varelo99.socket" ] && break; sleep
 kill -0 "$viewer" || { echo "the viewer did not stay up"; cat /tmp/viewer.log; exit 1; }
 grep -qx 'InstallPath=/usr/share/varelo99/data/' /root/.config/Varelo99/Varelo99.ini ||
   { echo "the first start did not record the installed encyclopedia"; exit 1; }
-printf '[KORMAGIC]\x01\x00\x00\x00\x01' >/tmp/essai.dbl
+# A favourite of the article "Paris" (document 4004, an article, no notes); in
+# octal, as the shell here is dash, whose printf knows no \x.
+printf '[KORMAGIC]\244\017\000\000\001\000\000' >/tmp/essai.dbl
 [ "$(gio info -a standard::content-type /tmp/essai.dbl | sed -n 's/^ *standard::content-type: //p')" = \
   application/x-varelo99-favourite ] || { echo "the .dbl type is not known"; exit 1; }
+# The chroot shares the machine's processes: viewers running outside count too.
+viewers=$(pgrep -c -x varelo99)
 gio open /tmp/essai.dbl || { echo "gio open failed"; exit 1; }
-for _ in $(seq 20); do [ "$(pgrep -c -x varelo99)" = 1 ] && break; sleep 0.5; done
-[ "$(pgrep -c -x varelo99)" = 1 ] || { echo "the favourite's viewer did not hand over and end"; exit 1; }
+for _ in $(seq 20); do [ "$(pgrep -c -x varelo99)" = "$viewers" ] && break; sleep 0.5; done
+[ "$(pgrep -c -x varelo99)" = "$viewers" ] || { echo "the favourite's viewer did not hand over and end"; exit 1; }
 sleep 2
 [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT"
 kill "$viewer"
